@@ -1,0 +1,33 @@
+#include "numberformat.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+// std::to_chars ignores the C locale, unlike printf, which a Qt application
+// has switched to the user's number settings.
+std::string formatFixed(double value, int decimals)
+{
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    return std::string(buffer.data(), result.ptr);
+}
+
+} // namespace
+
+std::string FormatWholeNumber(int value)
+{
+    return std::to_string(value);
+}
+
+std::string FormatTwoDecimals(double value)
+{
+    return formatFixed(value, 2);
+}
+
+std::string FormatOneDecimal(double value)
+{
+    return formatFixed(value, 1);
+}

@@ -1,0 +1,12 @@
+#include "unitconstants.h"
+
+UnitConstants UnitConstantsFor(UnitSystem system)
+{
+    switch (system) {
+    case UnitSystem::Imperial:
+        return { InchesPerCentimetre, 2.25, 1.5, 0.5, 1.0, 12.0 };
+    case UnitSystem::Metric:
+        break;
+    }
+    return { 1.0, 4.5, 3.0, 1.0, 2.0, 30.0 };
+}

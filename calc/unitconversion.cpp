@@ -1,0 +1,41 @@
+#include "unitconversion.h"
+
+#include "unitconstants.h"
+
+#include <cmath>
+
+SliderRanges SliderRangesFor(UnitSystem system)
+{
+    if (system == UnitSystem::Imperial)
+        return { { 2, 39 }, { 6, 79 } };
+    return { { 7, 100 }, { 15, 200 } };
+}
+
+const char *UnitTextFor(UnitSystem system)
+{
+    return system == UnitSystem::Imperial ? "in." : "cm ";
+}
+
+AllowanceTexts AllowanceTextsFor(UnitSystem system)
+{
+    if (system == UnitSystem::Imperial)
+        return { "2.25 in.", "0.50 in.", "1.50 in.", "1.50 in.", "0.75 in.", "1.50 in.", "0.75 in." };
+    return { "4.5 cm", "1.0 cm", "3.0 cm", "3.0 cm", "1.5 cm", "3.0 cm", "1.5 cm" };
+}
+
+double ConvertPosition(int position, UnitSystem target)
+{
+    const double value = position;
+    return target == UnitSystem::Imperial ? value * InchesPerCentimetre
+                                          : value / InchesPerCentimetre;
+}
+
+int ClampedPosition(double converted, SliderRange range)
+{
+    if (converted <= range.minimum)
+        return range.minimum;
+    if (converted >= range.maximum)
+        return range.maximum;
+    // No position converts to an exact half, so the tie rule never shows.
+    return static_cast<int>(std::lround(converted));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "unitsystem.h"
+
+// What changes on the main window and the pages when the user picks the other
+// unit system: slider ranges, the unit text, the allowance texts, and the
+// conversion of the slider positions.
+
+struct SliderRange
+{
+    int minimum;
+    int maximum;
+};
+
+struct SliderRanges
+{
+    SliderRange diameter;
+    SliderRange length;
+};
+
+SliderRanges SliderRangesFor(UnitSystem system);
+
+// "cm " (with its blank) or "in.".
+const char *UnitTextFor(UnitSystem system);
+
+// The fixed texts of the allowance labels, written as they stand (not
+// formatted from the constants), one per label that shows them.
+struct AllowanceTexts
+{
+    const char *layoutTopBottomSeam;   // Layout page, top seam allowance
+    const char *layoutSideSeam;        // Layout page, side and bottom seams
+    const char *topFoldover;           // Steps 1-4, the box on the Step 2 arrow
+    const char *dogEarDimension;       // Steps 1-4, the corner fold
+    const char *topDoubleFoldover;     // Steps 5-8, the box on the Step 5 arrow
+    const char *stepTwoSentence;       // Steps 1-4, inside the Step 2 sentence
+    const char *stepFiveSentence;      // Steps 5-8, inside the Step 5 sentence
+};
+
+AllowanceTexts AllowanceTextsFor(UnitSystem system);
+
+// A slider position converted into the unit of `target`, before any rounding.
+double ConvertPosition(int position, UnitSystem target);
+
+// The position a converted value lands on in `range`: the nearer end when it
+// lies at or beyond one, otherwise the nearest whole number.
+int ClampedPosition(double converted, SliderRange range);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "labelspec.h"
+#include "pageid.h"
+
+#include <QPoint>
+#include <vector>
+
+// What one instruction page shows over its picture: the window's name and
+// title, where the picture sits, and its labels and lines as designed. Labels
+// are listed from the bottom of the stack to the top; every page has its title
+// label "Label1", and every page but the Introduction a "PrintThisForm" label.
+struct PageContent
+{
+    PageId id;
+    const char *windowName;
+    QPoint pictureOrigin; // twips
+    std::vector<LabelSpec> labels;
+    std::vector<PlainLine> lines;
+};
+
+const PageContent &PageContentFor(PageId page);
+
+// Every twip length of the design becomes this many logical pixels.
+inline constexpr int TwipsPerPixel = 15;
+QRect TwipsToPixels(QRect twips);
+QPoint TwipsToPixels(QPoint twips);
+
+// The maker's addresses, shown on the Introduction page and in the About text.
+inline constexpr const char *MakerWebCaption = "http://www.example.com/";
+inline constexpr const char *MakerWebAddress = "http://www.example.com";
+inline constexpr const char *MakerMailAddress = "bags@example.com";
