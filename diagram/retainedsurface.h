@@ -6,11 +6,26 @@
 #include <QImage>
 #include <QSize>
 
+#include <vector>
+
 class QPainter;
 
 // The Layout page's retained surface: an image that keeps what was drawn until
 // the next ClearSurface, painted beneath the page's picture and labels.
 // Solid red fill, one-pixel solid lines, no antialiasing; colour -1 is white.
+//
+// Pixels: a coordinate names a pixel's centre, so the point (x, y) paints the
+// logical pixel (floor(x + 0.5), floor(y + 0.5)), the one whose centre lies
+// nearest. Boxes paint both their edges; a line paints its first pixel but
+// not its last, so a dash from x to x + 5 is five pixels long and the fold
+// line stops on the dog-ear instead of poking out past the bag's edge. An
+// ellipse paints every pixel whose centre lies inside it, those with a
+// neighbour outside in the outline colour. At a device pixel ratio above 1
+// each logical pixel becomes a solid block of device pixels, so the figures
+// look the same on every screen, only crisper than a scaled-up bitmap.
+//
+// The operations since the last ClearSurface are kept as well, so that a
+// printout can be drawn as vectors at the printer's own resolution.
 class RetainedSurface : public LayoutSurface
 {
 public:
@@ -37,5 +52,36 @@ public:
     void DrawEllipse(float x, float y, float r, std::int32_t colour, float aspect) override;
 
 private:
-    // (implementation state to be filled in)
+    enum class Shape { FillBox, OutlineBox, Pixel, Line, Ellipse };
+
+    // One drawing operation as it was asked for. An ellipse keeps its centre
+    // in (x1, y1) and its horizontal radius in x2.
+    struct Operation
+    {
+        Shape shape;
+        float x1;
+        float y1;
+        float x2;
+        float y2;
+        std::int32_t colour;
+        float aspect;
+    };
+
+    void perform(const Operation &operation);
+    void rasterise(const Operation &operation);
+    void rasteriseLine(int fromX, int fromY, int toX, int toY, QRgb rgb);
+    void rasteriseEllipse(double centreX, double centreY, double radiusX, double radiusY, QRgb outline);
+    // Logical pixels left..right by top..bottom, both ends included.
+    void fillPixels(int left, int top, int right, int bottom, QRgb rgb);
+    int deviceEdge(int logical) const;
+    void rebuildImage();
+
+    static void paintVector(QPainter &painter, const Operation &operation);
+
+    QSize m_logicalSize;
+    QColor m_background;
+    qreal m_ratio = 1.0;
+    QImage m_image;
+    std::vector<Operation> m_operations;
+    SurfacePoint m_current{ 0.0f, 0.0f };
 };

@@ -1,0 +1,100 @@
+#include "layoutdiagram.h"
+
+#include "layoutsurface.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::int32_t Red = 0xFF0000;
+constexpr std::int32_t Black = 0x000000;
+// All 32 bits set; the surface shows its low 24 bits, white.
+constexpr std::int32_t DogEarColour = -1;
+
+constexpr double MaterialCenterX = 133;
+constexpr double FlatCenterX = 336;
+constexpr double PerspectiveCenterX = 473;
+constexpr double FigureCenterY = 400;
+// The cylinder's ends, seen from slightly above.
+constexpr float EndAspect = 0.5f;
+
+// Sizes are worked out in double precision and narrowed only where they are
+// handed to the surface, so every figure lands on the same single-precision
+// values whatever the compiler does with intermediate results.
+float single(double value)
+{
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+void DrawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units, const BagDimensions &bag)
+{
+    const double k = units.UnitsPerCentimetre;
+    const double length = bag.FinishedLength;
+
+    // Half-sizes at 1.2 cm per pixel, from centimetres whatever the unit.
+    const double MaterialHalfWidth = (bag.MaterialWidth / k) / 2.4;
+    const double MaterialHalfLength = (bag.MaterialLength / k) / 2.4;
+    const double FlatHalfWidth = (bag.FinishedWidth / k) / 2.4;
+    const double FlatHalfLength = (length / k) / 2.4;
+    const double StitchHalfRun = (bag.MaterialWidth / k) / 4.8;
+    const double CylinderRadius = (bag.FinishedWidth / k) / 3.8;
+
+    // Material rectangle.
+    const float materialLeft = single(MaterialCenterX - MaterialHalfWidth);
+    const float materialTop = single(FigureCenterY - MaterialHalfLength);
+    const float materialRight = single(MaterialCenterX + MaterialHalfWidth);
+    const float materialBottom = single(FigureCenterY + MaterialHalfLength);
+    surface.FillBox(materialLeft, materialTop, materialRight, materialBottom, Red);
+    surface.OutlineBox(materialLeft, materialTop, materialRight, materialBottom, Black);
+
+    // Flat bag.
+    const float flatLeft = single(FlatCenterX - FlatHalfWidth);
+    const float flatTop = single(FigureCenterY - FlatHalfLength);
+    const float flatRight = single(FlatCenterX + FlatHalfWidth);
+    const float flatBottom = single(FigureCenterY + FlatHalfLength);
+    surface.FillBox(flatLeft, flatTop, flatRight, flatBottom, Red);
+    surface.OutlineBox(flatLeft, flatTop, flatRight, flatBottom, Black);
+
+    // Dog-ear: columns of 6, 5, 4, 3 and 2 pixels from the top-left corner.
+    // Each loop fixes its inclusive end on entry; all bounds lie where adding
+    // whole numbers to a double is exact, so no column gains or loses a pixel.
+    int pass = 0;
+    const double dogEarLeft = FlatCenterX - FlatHalfWidth;
+    const double dogEarRight = 340 - FlatHalfWidth;
+    for (double x = dogEarLeft; x <= dogEarRight; x += 1) {
+        const double top = FigureCenterY - FlatHalfLength;
+        const double bottom = (405 - FlatHalfLength) - pass;
+        for (double y = top; y <= bottom; y += 1)
+            surface.PlotPixel(single(x), single(y), DogEarColour);
+        ++pass;
+    }
+
+    // The fold line and the stitching row both hang off the last dog-ear pixel.
+    const float cy = surface.CurrentPoint().y;
+    surface.LineBy(-5, +5, Black);
+
+    // Channel stitching: 5-pixel dashes every 8 pixels across half the
+    // material's width. The row is worked out in single precision from the
+    // current point, the dash ends in double precision from the counter.
+    const float stitchRow = cy + 5.0f;
+    const double stitchFirst = FlatCenterX - StitchHalfRun;
+    const double stitchLast = (FlatCenterX + StitchHalfRun) - 5;
+    for (double x = stitchFirst; x <= stitchLast; x += 8)
+        surface.LineBetween(single(x), stitchRow, single(x + 5), stitchRow, Black);
+
+    // Cylinder: bottom end, the body over its upper half, the top end, then
+    // the two sides joining the ends' outermost points.
+    const float cylinderX = single(PerspectiveCenterX);
+    const float radius = single(CylinderRadius);
+    const float cylinderLeft = single(PerspectiveCenterX - CylinderRadius);
+    const float cylinderRight = single(PerspectiveCenterX + CylinderRadius);
+    const float cylinderTop = single(FigureCenterY - FlatHalfLength);
+    const float cylinderBottom = single(FigureCenterY + FlatHalfLength);
+    surface.DrawEllipse(cylinderX, cylinderBottom, radius, Black, EndAspect);
+    surface.FillBox(cylinderLeft, cylinderTop, cylinderRight, cylinderBottom, Red);
+    surface.DrawEllipse(cylinderX, cylinderTop, radius, Black, EndAspect);
+    surface.OutlineBox(cylinderLeft, cylinderTop, cylinderLeft, cylinderBottom, Black);
+    surface.OutlineBox(cylinderRight, cylinderTop, cylinderRight, cylinderBottom, Black);
+}
