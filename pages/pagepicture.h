@@ -1,15 +1,19 @@
 #pragma once
 
 #include "pageid.h"
+#include "pictureitems.h"
+
+#include <vector>
 
 class QPainter;
 
-// A page's fixed picture, in picture units of 1/2540 inch.
-// (The picture engine fills this in: items in the drawing conventions' vocabulary.)
+// A page's fixed picture: its size and its items in drawing order, in picture
+// units of 1/2540 inch. Where no item paints, the picture is transparent.
 struct PagePicture
 {
-    double width;
-    double height;
+    double width = 0;
+    double height = 0;
+    std::vector<PictureItem> items;
 };
 
 const PagePicture &PictureFor(PageId page);

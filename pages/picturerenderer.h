@@ -1,0 +1,39 @@
+#pragma once
+
+#include "pictureitems.h"
+
+#include <QTransform>
+
+class QPainter;
+struct PagePicture;
+
+// Paints a page picture's items with one QPainter, the same way on a screen,
+// into an image or on a printer: fills and text in picture units under a
+// scale, one-pixel lines snapped to the logical pixel grid so they stay crisp
+// at 96 dpi and keep one logical pixel's width on paper.
+class PictureRenderer
+{
+public:
+    explicit PictureRenderer(QPainter &painter);
+
+    // Draws at the painter's origin, clipped to the picture's rectangle; the
+    // painter's state is restored afterwards.
+    void render(const PagePicture &picture);
+
+private:
+    void draw(const FilledBox &box);
+    void draw(const FilledPolygon &polygon);
+    void draw(const RoundedFrame &frame);
+    void draw(const OutlineBox &box);
+    void draw(const HairLine &line);
+    void draw(const TextLine &line);
+    void draw(const SeparatorRule &rule);
+    void draw(const StitchLine &line);
+    void draw(const DimensionArrow &arrow);
+
+    void fillPolygon(const QPolygonF &polygon, QRgb colour);
+    void drawPixelPath(const QPainterPath &path, QRgb colour);
+
+    QPainter &m_painter;
+    QTransform m_pixelTransform; // logical pixels with the picture's top-left at (0, 0)
+};

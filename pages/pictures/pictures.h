@@ -1,0 +1,6 @@
+#pragma once
+
+#include "pagepicture.h"
+
+// The pictures of the pages, each written out in its own file.
+PagePicture layoutPicture();
