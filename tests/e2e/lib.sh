@@ -1,0 +1,135 @@
+# Helpers shared by the end-to-end scripts: start the program on the private
+# X display (see scripts/e2e-env), find its windows and read their geometry
+# as the window manager placed them.
+# shellcheck shell=bash
+
+set -euo pipefail
+
+readonly SKIP=77
+app=${1:?usage: $0 PATH-TO-zarvo-kite-bag}
+app_pid=
+main_window=
+page_window=
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+skip() {
+    echo "SKIP: $*"
+    exit $SKIP
+}
+
+need_display() {
+    [ -n "${DISPLAY:-}" ] || skip "no DISPLAY: run under scripts/e2e-env"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #' ||
+        skip "no window manager on $DISPLAY"
+}
+
+need_printer() {
+    [ -n "${CUPS_SERVER:-}" ] && [ -n "${KITEBAG_PDF_DIR:-}" ] ||
+        skip "no private CUPS (CUPS_SERVER, KITEBAG_PDF_DIR): run under scripts/e2e-env as root"
+}
+
+# Polls CMD every tenth of a second for at most $1 seconds.
+wait_until() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    for ((i = 0; i < tries; i++)); do
+        if "$@" >/dev/null 2>&1; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+stop_app() {
+    [ -n "$app_pid" ] || return 0
+    if kill -0 "$app_pid" 2>/dev/null; then
+        # The whole session: the program and the bus daemon beside it.
+        kill -TERM -- "-$app_pid" 2>/dev/null || true
+        wait_until 5 bash -c "! kill -0 $app_pid" || kill -KILL -- "-$app_pid" 2>/dev/null || true
+    fi
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+}
+
+# Starts the program in a process group of its own, on its own session bus
+# so that no bus daemon outlives it, and waits for both of its windows.
+start_app() {
+    export QT_QPA_PLATFORM=xcb LC_ALL=C
+    unset WAYLAND_DISPLAY SESSION_MANAGER
+    trap stop_app EXIT
+    setsid dbus-run-session -- "$app" >"${E2E_LOG:-/dev/null}" 2>&1 &
+    app_pid=$!
+    wait_until 30 find_main || fail "main window \"Zarvo Kite Bag\" did not appear"
+    wait_until 10 find_page || fail "the Layout page (title \" \") did not appear"
+    # Let the window manager finish placing and decorating both.
+    wait_until 5 frame_known "$main_window" || fail "main window has no frame extents"
+    wait_until 5 frame_known "$page_window" || fail "page window has no frame extents"
+    sleep 0.3
+}
+
+viewable_windows_named() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null
+}
+
+find_main() {
+    local ids
+    ids=$(viewable_windows_named '^Zarvo Kite Bag$') || return 1
+    [ "$(wc -w <<<"$ids")" -eq 1 ] || return 1
+    main_window=$ids
+}
+
+find_page() {
+    local ids
+    ids=$(viewable_windows_named '^ $') || return 1
+    [ "$(wc -w <<<"$ids")" -eq 1 ] || return 1
+    page_window=$ids
+}
+
+map_state() {
+    xwininfo -id "$1" | sed -n 's/^ *Map State: //p'
+}
+
+is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
+is_hidden() { [ "$(map_state "$1")" != IsViewable ]; }
+
+frame_known() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='
+}
+
+# Prints "left right top bottom" of the window manager's frame.
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','
+}
+
+# Prints "x y width height" of the client area on the screen.
+client_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# Prints "x y" of the outer frame's top-left corner on the screen.
+frame_origin() {
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    echo $((x - left)) $((y - top))
+}
+
+# Clicks at client coordinates of a window.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+expect_eq() {
+    local what=$1 got=$2 want=$3
+    [ "$got" = "$want" ] || fail "$what: got $got, want $want"
+    echo "ok: $what = $got"
+}
