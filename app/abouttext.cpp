@@ -1,0 +1,25 @@
+#include "abouttext.h"
+
+#include "pagecontent.h"
+
+#include <QStringList>
+#include <QtGlobal>
+
+QString AboutText()
+{
+    const QString blank = QStringLiteral(" ");
+    const QStringList lines = {
+        QStringLiteral("Zarvo Kite Bag Calculator beta Version 0.9.60"),
+        QString(),
+        blank.repeated(14) + QStringLiteral("Written in C++ with Qt ") + QString::fromLatin1(qVersion()),
+        blank.repeated(22) + QStringLiteral("April 19, 2004"),
+        blank + QStringLiteral("©") + blank + QStringLiteral("2004 The Zarvo Kite Bag project"),
+        QString(),
+        blank + QString::fromLatin1(MakerWebCaption),
+        QString(),
+        blank + QStringLiteral("If you use this program then send me an email to"),
+        blank + QStringLiteral("let me know in which city & country you live."),
+        blank,
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The text of Help, About: eleven lines joined by CR LF, with no line break
+// after the last one.
+QString AboutText();

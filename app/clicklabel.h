@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+
+// A text label that works as a button: the page buttons, the PRINT labels and
+// the link labels. It reacts to a mouse click only and never takes keyboard
+// focus, but screen readers see a button with a press action.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ClickLabel(QWidget *parent = nullptr);
+
+    // Makes screen readers present every ClickLabel as a button.
+    static void installAccessibility();
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,148 @@
+#include "pagewindow.h"
+
+#include "designlabel.h"
+#include "clicklabel.h"
+#include "pagepicture.h"
+#include "pageprinter.h"
+#include "retainedsurface.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+
+namespace {
+
+bool isClickable(const LabelSpec &spec)
+{
+    const QLatin1StringView name(spec.name);
+    return name == QLatin1StringView("PrintThisForm") || name.startsWith(QLatin1StringView("btnWebLinks_"));
+}
+
+} // namespace
+
+PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_content(content),
+      m_printer(printer)
+{
+    setObjectName(QString::fromLatin1(content.windowName));
+    setWindowTitle(QStringLiteral(" "));
+    setFixedSize(ClientSize);
+    setFocusPolicy(Qt::NoFocus);
+
+    if (content.id == PageId::Layout) {
+        m_surface = std::make_unique<RetainedSurface>(ClientSize, palette().color(QPalette::Base));
+        // Labels without a font of their own use the Layout page's font.
+        setFont(DesignFont(FontSpec{ "Arial", 9.75 }));
+    }
+
+    // Created from the bottom of the stack up, so later labels lie on top.
+    for (const LabelSpec &spec : content.labels) {
+        QLabel *label = CreateDesignLabel(spec, this, isClickable(spec));
+        m_labels.insert(label->objectName(), label);
+    }
+    if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm")))
+        connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
+}
+
+PageWindow::~PageWindow() = default;
+
+QString PageWindow::title() const
+{
+    return label("Label1")->text();
+}
+
+QLabel *PageWindow::label(const char *name) const
+{
+    return m_labels.value(QLatin1StringView(name));
+}
+
+void PageWindow::setLabelText(const char *name, const QString &text)
+{
+    label(name)->setText(text);
+}
+
+void PageWindow::printThisForm()
+{
+    if (m_printer.defaultPrinterName().isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Zarvo Kite Bag"),
+                             QStringLiteral("There is no default printer, so the page was not printed.\n"
+                                            "Set up a printer in your system settings and try again."));
+        return;
+    }
+
+    QLabel *print = label("PrintThisForm");
+    print->hide();
+    const bool printed = m_printer.printPage(*this);
+    print->show();
+
+    if (!printed) {
+        QMessageBox::warning(this, QStringLiteral("Zarvo Kite Bag"),
+                             QStringLiteral("The page could not be printed on %1.")
+                                     .arg(m_printer.defaultPrinterName()));
+    }
+}
+
+void PageWindow::renderForPaper(QPainter &painter)
+{
+    m_renderingForPaper = true;
+    render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_renderingForPaper = false;
+}
+
+void PageWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+
+    if (m_surface) {
+        if (m_renderingForPaper) {
+            m_surface->paintVectors(painter);
+        } else {
+            m_surface->setDevicePixelRatio(devicePixelRatioF());
+            m_surface->paint(painter);
+        }
+    }
+
+    paintPicture(painter);
+
+    painter.setPen(QPen(Qt::black, 1));
+    for (const PlainLine &line : m_content.lines)
+        painter.drawLine(TwipsToPixels(line.from), TwipsToPixels(line.to));
+}
+
+void PageWindow::paintPicture(QPainter &painter)
+{
+    const PagePicture &picture = PictureFor(m_content.id);
+    painter.save();
+    painter.translate(QPointF(m_content.pictureOrigin) / TwipsPerPixel);
+    if (m_renderingForPaper) {
+        RenderPagePicture(painter, picture);
+    } else {
+        // The picture never changes: rasterise it once rather than on every
+        // slider step that repaints the diagram beneath it.
+        const qreal ratio = devicePixelRatioF();
+        if (m_pictureCache.isNull() || m_pictureCache.devicePixelRatio() != ratio) {
+            m_pictureCache = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_pictureCache.setDevicePixelRatio(ratio);
+            m_pictureCache.fill(Qt::transparent);
+            QPainter cache(&m_pictureCache);
+            RenderPagePicture(cache, picture);
+        }
+        painter.drawImage(QPointF(0, 0), m_pictureCache);
+    }
+    painter.restore();
+}
+
+void PageWindow::closeEvent(QCloseEvent *event)
+{
+    // A page has no close control; a close request aimed at it from the
+    // desktop is ignored, so navigation stays with the page buttons. The
+    // program's own close() at exit goes through.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}

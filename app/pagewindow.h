@@ -1,0 +1,55 @@
+#pragma once
+
+#include "pagecontent.h"
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class PagePrinter;
+class QLabel;
+class RetainedSurface;
+
+// One instruction page: a fixed-size top-level window beside the main window
+// with the page's picture, its labels and, on the Layout page, the retained
+// diagram beneath them. Pages are only ever hidden and shown, never resized
+// or moved by the user, and accept label writes while hidden.
+class PageWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr QSize ClientSize{ 541, 575 };
+
+    PageWindow(const PageContent &content, PagePrinter &printer);
+    ~PageWindow() override;
+
+    PageId pageId() const { return m_content.id; }
+    QString title() const;
+
+    QLabel *label(const char *name) const;
+    void setLabelText(const char *name, const QString &text);
+
+    // The Layout page's diagram surface; null on every other page.
+    RetainedSurface *surface() const { return m_surface.get(); }
+
+    // Hides PRINT, prints the page on the default printer, shows PRINT again.
+    void printThisForm();
+    // Draws the page as it looks on screen, but as vectors, for paper.
+    void renderForPaper(QPainter &painter);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void paintPicture(QPainter &painter);
+
+    const PageContent &m_content;
+    PagePrinter &m_printer;
+    std::unique_ptr<RetainedSurface> m_surface;
+    QHash<QString, QLabel *> m_labels;
+    QImage m_pictureCache; // the fixed picture, rasterised once per pixel ratio
+    bool m_renderingForPaper = false;
+};

@@ -1,0 +1,38 @@
+#include "systemprinter.h"
+
+#include "pagewindow.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+QString SystemPrinter::defaultPrinterName() const
+{
+    // Without a queue a plain QPrinter silently becomes a PDF writer with no
+    // file, so the caller asks first and tells the user.
+    return QPrinterInfo::defaultPrinter().printerName();
+}
+
+bool SystemPrinter::printPage(PageWindow &page)
+{
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull())
+        return false;
+
+    QPrinter printer(target, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Zarvo Kite Bag - ") + page.title());
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+
+    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QSizeF pageSize = page.size();
+    const qreal scale = std::min(paper.width() / pageSize.width(), paper.height() / pageSize.height());
+    painter.translate((paper.width() - pageSize.width() * scale) / 2,
+                      (paper.height() - pageSize.height() * scale) / 2);
+    painter.scale(scale, scale);
+    page.renderForPaper(painter);
+
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
