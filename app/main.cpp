@@ -215,6 +215,9 @@ void Main::buildControls()
 
 void Main::startUp()
 {
+    // The size first, then the place: a window placed before its size is
+    // fixed may have its frame pushed off the screen's corner.
+    layout()->activate();
     move(0, 0);
     PageWindow *layoutPage = page(PageId::Layout);
     layoutPage->move(x() + PageOffsetX, y());

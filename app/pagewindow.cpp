@@ -5,6 +5,7 @@
 #include "pagepicture.h"
 #include "pageprinter.h"
 #include "retainedsurface.h"
+#include "windowdecorations.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -134,6 +135,13 @@ void PageWindow::paintPicture(QPainter &painter)
         painter.drawImage(QPointF(0, 0), m_pictureCache);
     }
     painter.restore();
+}
+
+void PageWindow::showEvent(QShowEvent *event)
+{
+    // Before the window is mapped, so the window manager decorates it so.
+    RequestBareTitleBar(this);
+    QWidget::showEvent(event);
 }
 
 void PageWindow::closeEvent(QCloseEvent *event)

@@ -1,0 +1,38 @@
+#include "windowdecorations.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <xcb/xcb.h>
+
+#include <array>
+
+namespace {
+
+// The Motif window manager hints, understood by every common X11 window manager.
+constexpr std::uint32_t FunctionsField = 1u << 0;
+constexpr std::uint32_t DecorationsField = 1u << 1;
+constexpr std::uint32_t DecorBorder = 1u << 1;
+constexpr std::uint32_t DecorTitle = 1u << 3;
+
+} // namespace
+
+void RequestBareTitleBar(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *connection = x11->connection();
+    static constexpr char HintsName[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, false, sizeof HintsName - 1, HintsName), nullptr);
+    if (!atom)
+        return;
+
+    // flags, functions (none), decorations, input mode, status
+    const std::array<std::uint32_t, 5> hints{ FunctionsField | DecorationsField, 0,
+                                              DecorBorder | DecorTitle, 0, 0 };
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        atom->atom, atom->atom, 32, hints.size(), hints.data());
+    xcb_flush(connection);
+    free(atom);
+}
