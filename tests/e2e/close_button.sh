@@ -15,3 +15,4 @@ app_pid=
 expect_eq "exit status" "$status" 0
 find_page && fail "page window still on screen"
 echo "ok: no window left"
+finish

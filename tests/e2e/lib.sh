@@ -123,13 +123,39 @@ frame_origin() {
     echo $((x - left)) $((y - top))
 }
 
+# Height of the main window's menu bar: the rows above the first black one
+# in the left margin beside the photograph.
+menu_bar_height() {
+    local shot height rows
+    shot=$(mktemp --suffix=.png)
+    read -r _ _ _ height < <(client_geometry "$main_window")
+    import -window "$main_window" "$shot"
+    rows=$(convert "$shot" -crop "1x${height}+1+0" +repage -depth 8 txt:- |
+        awk -F'[:, ]+' '/#000000/ && row == "" { row = $2 } END { print row }')
+    rm -f "$shot"
+    [ -n "$rows" ] || fail "no black client area found in the main window"
+    echo "$rows"
+}
+
 # Clicks at client coordinates of a window.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Checks go on after a mismatch, so that one run shows every fault;
+# finish then fails the test.
+failures=0
 expect_eq() {
     local what=$1 got=$2 want=$3
-    [ "$got" = "$want" ] || fail "$what: got $got, want $want"
-    echo "ok: $what = $got"
+    if [ "$got" = "$want" ]; then
+        echo "ok: $what = $got"
+    else
+        echo "FAIL: $what: got $got, want $want" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+finish() {
+    [ "$failures" -eq 0 ] || fail "$failures check(s) failed"
+    echo "passed"
 }

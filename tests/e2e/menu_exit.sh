@@ -14,3 +14,4 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 expect_eq "exit status" "$status" 0
+finish

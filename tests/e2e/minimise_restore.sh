@@ -20,3 +20,4 @@ sleep 0.3
 find_page || fail "not exactly one page shown after restore"
 read -r qx qy < <(frame_origin "$page_window")
 expect_eq "page frame after restore" "$qx,$qy" "$px,$py"
+finish

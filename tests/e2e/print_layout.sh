@@ -51,3 +51,4 @@ echo "ok: yellow title bar"
 expect_eq "pink pixels of the PRINT label" "$pink" 0
 [ "$red" -ge 100 ] || fail "no red diagram on the printed page"
 echo "ok: red diagram"
+finish

@@ -17,16 +17,10 @@ read -r _ _ pw ph < <(client_geometry "$page_window")
 expect_eq "page client area" "${pw}x$ph" "541x575"
 
 # The main window's client area holds the menu bar on top of the 235 x 555
-# black area: find where the black begins in the left margin beside the
-# photograph.
+# black area.
 read -r _ _ mw mh < <(client_geometry "$main_window")
 expect_eq "main client width" "$mw" 235
-shot=$(mktemp --suffix=.png)
-trap 'rm -f "$shot"; stop_app' EXIT
-import -window "$main_window" "$shot"
-menu_height=$(convert "$shot" -crop "1x${mh}+1+0" +repage -depth 8 txt:- |
-    awk -F'[:, ]+' '/#000000/ && row == "" { row = $2 } END { print row }')
-[ -n "$menu_height" ] || fail "no black client area found in the main window"
+menu_height=$(menu_bar_height)
 echo "info: menu bar height $menu_height px"
 [ "$menu_height" -gt 0 ] || fail "no menu bar above the client area"
 expect_eq "main client height below the menu bar" $((mh - menu_height)) 555
@@ -45,11 +39,26 @@ grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$main_state" && fail "main window skips
 grep -q '_NET_WM_WINDOW_TYPE_NORMAL' <<<"$main_state" || fail "main window is not a normal window"
 echo "ok: main window has a taskbar entry"
 
-# Nothing in the frame lets the user resize either window.
-for w in "$main_window" "$page_window"; do
-    hints=$(xprop -id "$w" WM_NORMAL_HINTS)
-    minsize=$(sed -n 's/.*program specified minimum size: //p' <<<"$hints")
-    maxsize=$(sed -n 's/.*program specified maximum size: //p' <<<"$hints")
-    [ -n "$minsize" ] && [ "$minsize" = "$maxsize" ] || fail "window $w can be resized ($hints)"
+# What the window manager lets the user do with each window.
+allowed() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
+has_action() { grep -q "_NET_WM_ACTION_$2\b" <<<"$(allowed "$1")"; }
+main_actions=$(allowed "$main_window")
+page_actions=$(allowed "$page_window")
+echo "info: main window $main_actions"
+echo "info: page window $page_actions"
+for action in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+    for w in main page; do
+        window=${w}_window
+        if has_action "${!window}" $action; then
+            expect_eq "$w window allows $action" yes no
+        fi
+    done
 done
-echo "ok: both windows have a fixed size"
+for action in MINIMIZE CLOSE; do
+    if ! has_action "$main_window" $action; then
+        expect_eq "main window allows $action" no yes
+    fi
+done
+echo "ok: allowed actions checked"
+
+finish
