@@ -334,10 +334,20 @@ void RetainedSurface::paintVector(QPainter &painter, const Operation &operation)
     case Shape::Pixel:
         painter.fillRect(pixelSpan(operation.x1, operation.y1, operation.x1, operation.y1), colour);
         break;
-    case Shape::Line:
+    case Shape::Line: {
+        // On screen a line covers the pixels from its first up to, not
+        // including, its last: draw it back by half a pixel step to match.
+        const QPointF from(operation.x1, operation.y1);
+        const QPointF to(operation.x2, operation.y2);
+        const QPointF step = to - from;
+        const double steps = std::max(std::abs(step.x()), std::abs(step.y()));
+        if (steps == 0)
+            break;
+        const QPointF back = step * (0.5 / steps);
         painter.setPen(logicalPen(operation.colour));
-        painter.drawLine(QPointF(operation.x1, operation.y1), QPointF(operation.x2, operation.y2));
+        painter.drawLine(from - back, to - back);
         break;
+    }
     case Shape::Ellipse:
         painter.setPen(logicalPen(operation.colour));
         painter.setBrush(QColor::fromRgb(FillRgb));

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "layoutsurface.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One call on the surface, with its arguments exactly as they were passed.
+struct RecordedCall
+{
+    enum Kind { ClearSurface, FillBox, OutlineBox, PlotPixel, LineBy, LineBetween, DrawEllipse };
+
+    Kind kind;
+    std::vector<float> args; // in the order of the call, without the colour
+    std::int32_t colour;
+    SurfacePoint from; // the current point when the call came in
+    SurfacePoint to;   // the current point it left behind
+};
+
+// A surface that draws nothing and keeps every call, so the diagram's values
+// can be compared one by one as the single-precision numbers they are.
+class RecordingSurface : public LayoutSurface
+{
+public:
+    std::vector<RecordedCall> calls;
+    // How many calls had been made at each reading of the current point.
+    mutable std::vector<std::size_t> currentPointReads;
+
+    void ClearSurface() override;
+    void FillBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void OutlineBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void PlotPixel(float x, float y, std::int32_t colour) override;
+    SurfacePoint CurrentPoint() const override;
+    void LineBy(float dx, float dy, std::int32_t colour) override;
+    void LineBetween(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void DrawEllipse(float x, float y, float r, std::int32_t colour, float aspect) override;
+
+private:
+    void record(RecordedCall::Kind kind, std::vector<float> args, std::int32_t colour, SurfacePoint to);
+
+    SurfacePoint m_current{ 0.0f, 0.0f };
+};

@@ -1,0 +1,541 @@
+#include "bagdimensions.h"
+#include "layoutdiagram.h"
+#include "retainedsurface.h"
+#include "unitconstants.h"
+
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QByteArrayList>
+#include <QTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(UnitSystem)
+
+namespace {
+
+const QSize PageSize(541, 575);
+const QColor PageBackground(Qt::white);
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb Red = 0xFF0000;
+constexpr QRgb Black = 0x000000;
+
+int nearest(double coordinate)
+{
+    return static_cast<int>(std::floor(coordinate + 0.5));
+}
+
+void drawBag(RetainedSurface &surface, UnitSystem system, int diameter, int length)
+{
+    surface.ClearSurface();
+    DrawLayoutDiagram(surface, UnitConstantsFor(system), ComputeBagDimensions(system, diameter, length));
+}
+
+QRgb rgbAt(const QImage &image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// The colour of a logical pixel, provided its whole block of device pixels
+// agrees; a mixed block reads as an impossible colour.
+QRgb logicalPixel(const QImage &image, int x, int y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const int left = static_cast<int>(std::lround(x * ratio));
+    const int right = static_cast<int>(std::lround((x + 1) * ratio));
+    const int top = static_cast<int>(std::lround(y * ratio));
+    const int bottom = static_cast<int>(std::lround((y + 1) * ratio));
+    const QRgb first = rgbAt(image, left, top);
+    for (int dy = top; dy < bottom; ++dy) {
+        for (int dx = left; dx < right; ++dx) {
+            if (rgbAt(image, dx, dy) != first)
+                return 0xDEADBEEF;
+        }
+    }
+    return first;
+}
+
+// A region of a ratio-1 image as text: '.' white, 'R' red, 'K' black,
+// '?' anything else. Easier to read in a failure than a list of pixels.
+QByteArrayList picture(const QImage &image, const QRect &region)
+{
+    QByteArrayList rows;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        QByteArray row;
+        for (int x = region.left(); x <= region.right(); ++x) {
+            switch (rgbAt(image, x, y)) {
+            case White: row += '.'; break;
+            case Red: row += 'R'; break;
+            case Black: row += 'K'; break;
+            default: row += '?'; break;
+            }
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+QRect paintedArea(const QImage &image, int *count)
+{
+    QRect area;
+    *count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (rgbAt(image, x, y) != White) {
+                area |= QRect(x, y, 1, 1);
+                ++*count;
+            }
+        }
+    }
+    return area;
+}
+
+QImage vectorImage(const RetainedSurface &surface, int scale)
+{
+    QImage target(PageSize * scale, QImage::Format_RGB32);
+    target.fill(Qt::gray);
+    QPainter painter(&target);
+    painter.scale(scale, scale);
+    surface.paintVectors(painter);
+    painter.end();
+    return target;
+}
+
+// Where the diagram puts the flat bag's top-left corner and other landmarks,
+// as logical pixels.
+struct Landmarks
+{
+    int left;      // flat bag's left edge, where the dog-ear starts
+    int top;       // flat bag's top edge
+    int materialLeft;
+    int dashStart;
+    int dashRow;
+
+    Landmarks(UnitSystem system, int diameter, int length)
+    {
+        const BagDimensions bag = ComputeBagDimensions(system, diameter, length);
+        const double k = UnitConstantsFor(system).UnitsPerCentimetre;
+        const double f = (bag.FinishedWidth / k) / 2.4;
+        const double h = (length / k) / 2.4;
+        const double a = (bag.MaterialWidth / k) / 2.4;
+        left = nearest(336 - f);
+        top = nearest(400 - h);
+        materialLeft = nearest(133 - a);
+        dashStart = nearest(336 - a / 2);
+        dashRow = nearest(400 - h + 6);
+    }
+};
+
+} // namespace
+
+class tst_RetainedSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pixelMapping_data();
+    void pixelMapping();
+    void shapes_data();
+    void shapes();
+    void colourMinusOneIsWhite();
+    void currentPoint_data();
+    void currentPoint();
+    void diagramPixels_data();
+    void diagramPixels();
+    void smallerAfterLargerLeavesNoTrace_data();
+    void smallerAfterLargerLeavesNoTrace();
+    void clearSurface();
+    void devicePixelRatioRerasterises();
+    void paintDrawsImageAtOrigin();
+    void vectorReplay_data();
+    void vectorReplay();
+};
+
+void tst_RetainedSurface::pixelMapping_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("expected"); // device pixels
+
+    QTest::newRow("whole coordinates") << 10.0f << 20.0f << qreal(1) << QRect(10, 20, 1, 1);
+    QTest::newRow("below a half goes down") << 10.4f << 20.49f << qreal(1) << QRect(10, 20, 1, 1);
+    QTest::newRow("a half goes up") << 10.5f << 20.5f << qreal(1) << QRect(11, 21, 1, 1);
+    QTest::newRow("above a half goes up") << 10.6f << 19.51f << qreal(1) << QRect(11, 20, 1, 1);
+    QTest::newRow("ratio 2 paints a 2x2 block") << 10.4f << 20.6f << qreal(2) << QRect(20, 42, 2, 2);
+    QTest::newRow("ratio 1.5 blocks tile the page") << 2.0f << 2.0f << qreal(1.5) << QRect(3, 3, 2, 2);
+    QTest::newRow("last pixel of the page") << 540.2f << 574.4f << qreal(1) << QRect(540, 574, 1, 1);
+    QTest::newRow("off the page paints nothing") << -3.0f << 700.0f << qreal(1) << QRect();
+}
+
+void tst_RetainedSurface::pixelMapping()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, expected);
+
+    RetainedSurface surface(PageSize, PageBackground);
+    surface.setDevicePixelRatio(ratio);
+    surface.PlotPixel(x, y, 0x000000);
+    int count = 0;
+    QCOMPARE(paintedArea(surface.image(), &count), expected);
+    QCOMPARE(count, expected.width() * expected.height());
+}
+
+void tst_RetainedSurface::shapes_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QList<float>>("args");
+    QTest::addColumn<QByteArrayList>("expected"); // logical pixels 5..15 by 3..9
+
+    enum { Fill, Outline, Line, Ellipse };
+    QTest::newRow("outline box: both edges black, inside red")
+        << int(Outline) << QList<float>{ 6.6f, 3.6f, 11.4f, 7.4f }
+        << QByteArrayList{ "...........",
+                        "..KKKKK....",
+                        "..KRRRK....",
+                        "..KRRRK....",
+                        "..KKKKK....",
+                        "...........",
+                        "..........." };
+    QTest::newRow("outline box from the far corner")
+        << int(Outline) << QList<float>{ 11.4f, 7.4f, 6.6f, 3.6f }
+        << QByteArrayList{ "...........",
+                        "..KKKKK....",
+                        "..KRRRK....",
+                        "..KRRRK....",
+                        "..KKKKK....",
+                        "...........",
+                        "..........." };
+    QTest::newRow("outline box one column wide is a line")
+        << int(Outline) << QList<float>{ 8.0f, 4.0f, 8.0f, 8.0f }
+        << QByteArrayList{ "...........",
+                        "...K.......",
+                        "...K.......",
+                        "...K.......",
+                        "...K.......",
+                        "...K.......",
+                        "..........." };
+    QTest::newRow("filled box in its colour to the edges")
+        << int(Fill) << QList<float>{ 6.6f, 3.6f, 11.4f, 7.4f }
+        << QByteArrayList{ "...........",
+                        "..KKKKK....",
+                        "..KKKKK....",
+                        "..KKKKK....",
+                        "..KKKKK....",
+                        "...........",
+                        "..........." };
+    QTest::newRow("dash of five pixels leaves out its last")
+        << int(Line) << QList<float>{ 6.3f, 5.0f, 11.3f, 5.0f }
+        << QByteArrayList{ "...........",
+                        "...........",
+                        ".KKKKK.....",
+                        "...........",
+                        "...........",
+                        "...........",
+                        "..........." };
+    QTest::newRow("diagonal down and left like the fold line")
+        << int(Line) << QList<float>{ 13.0f, 3.0f, 8.0f, 8.0f }
+        << QByteArrayList{ "........K..",
+                        ".......K...",
+                        "......K....",
+                        ".....K.....",
+                        "....K......",
+                        "...........",
+                        "..........." };
+    QTest::newRow("line of no length paints nothing")
+        << int(Line) << QList<float>{ 9.0f, 5.0f, 9.2f, 4.9f }
+        << QByteArrayList{ "...........",
+                        "...........",
+                        "...........",
+                        "...........",
+                        "...........",
+                        "...........",
+                        "..........." };
+    QTest::newRow("ellipse of aspect one half, outline closed")
+        << int(Ellipse) << QList<float>{ 10.0f, 6.0f, 4.0f, 0.5f }
+        << QByteArrayList{ "...........",
+                        ".....K.....",
+                        "..KKKRKKK..",
+                        ".KRRRRRRRK.",
+                        "..KKKRKKK..",
+                        ".....K.....",
+                        "..........." };
+}
+
+void tst_RetainedSurface::shapes()
+{
+    QFETCH(int, shape);
+    QFETCH(QList<float>, args);
+    QFETCH(QByteArrayList, expected);
+
+    RetainedSurface surface(PageSize, PageBackground);
+    switch (shape) {
+    case 0: surface.FillBox(args[0], args[1], args[2], args[3], 0x000000); break;
+    case 1: surface.OutlineBox(args[0], args[1], args[2], args[3], 0x000000); break;
+    case 2: surface.LineBetween(args[0], args[1], args[2], args[3], 0x000000); break;
+    case 3: surface.DrawEllipse(args[0], args[1], args[2], 0x000000, args[3]); break;
+    }
+    QCOMPARE(picture(surface.image(), QRect(5, 3, 11, 7)), expected);
+}
+
+void tst_RetainedSurface::colourMinusOneIsWhite()
+{
+    RetainedSurface surface(PageSize, QColor(Qt::gray));
+    surface.FillBox(10, 10, 20, 20, 0xFF0000);
+    surface.PlotPixel(12, 12, -1);
+    QCOMPARE(rgbAt(surface.image(), 12, 12), White);
+    QCOMPARE(rgbAt(surface.image(), 13, 12), Red);
+    surface.LineBetween(14, 15, 18, 15, -1);
+    QCOMPARE(rgbAt(surface.image(), 16, 15), White);
+}
+
+void tst_RetainedSurface::currentPoint_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QPointF>("expected");
+
+    QTest::newRow("ClearSurface returns to the origin") << 0 << QPointF(0, 0);
+    QTest::newRow("FillBox leaves its second corner") << 1 << QPointF(3.25, 4.5);
+    QTest::newRow("OutlineBox leaves its second corner") << 2 << QPointF(1.5, 2.5);
+    QTest::newRow("PlotPixel leaves its pixel") << 3 << QPointF(7.25, 8.5);
+    QTest::newRow("LineBy moves on from the current point") << 4 << QPointF(94.5, 82.25);
+    QTest::newRow("LineBetween leaves its end") << 5 << QPointF(30.5, 40.5);
+    QTest::newRow("DrawEllipse leaves its centre") << 6 << QPointF(473, 400.5);
+}
+
+void tst_RetainedSurface::currentPoint()
+{
+    QFETCH(int, operation);
+    QFETCH(QPointF, expected);
+
+    RetainedSurface surface(PageSize, PageBackground);
+    surface.PlotPixel(99.5f, 77.25f, 0);
+    QCOMPARE(surface.CurrentPoint().x, 99.5f);
+    switch (operation) {
+    case 0: surface.ClearSurface(); break;
+    case 1: surface.FillBox(1, 2, 3.25f, 4.5f, 0); break;
+    case 2: surface.OutlineBox(5, 6, 1.5f, 2.5f, 0); break;
+    case 3: surface.PlotPixel(7.25f, 8.5f, 0); break;
+    case 4: surface.LineBy(-5, 5, 0); break;
+    case 5: surface.LineBetween(1, 2, 30.5f, 40.5f, 0); break;
+    case 6: surface.DrawEllipse(473, 400.5f, 7, 0, 0.5f); break;
+    }
+    QCOMPARE(QPointF(surface.CurrentPoint().x, surface.CurrentPoint().y), expected);
+}
+
+void tst_RetainedSurface::diagramPixels_data()
+{
+    QTest::addColumn<UnitSystem>("system");
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("metric start-up at ratio 1") << UnitSystem::Metric << 18 << 79 << qreal(1);
+    QTest::newRow("metric start-up at ratio 2") << UnitSystem::Metric << 18 << 79 << qreal(2);
+    QTest::newRow("metric smallest at ratio 2") << UnitSystem::Metric << 7 << 15 << qreal(2);
+    QTest::newRow("metric largest at ratio 1") << UnitSystem::Metric << 100 << 200 << qreal(1);
+    QTest::newRow("imperial 7/31 at ratio 1.5") << UnitSystem::Imperial << 7 << 31 << qreal(1.5);
+    QTest::newRow("imperial largest at ratio 1") << UnitSystem::Imperial << 39 << 79 << qreal(1);
+}
+
+// The corner pixels the dog-ear whitens, the fold line over its diagonal, the
+// red fill, the black outlines and the stitching, at their logical pixels.
+void tst_RetainedSurface::diagramPixels()
+{
+    QFETCH(UnitSystem, system);
+    QFETCH(int, diameter);
+    QFETCH(int, length);
+    QFETCH(qreal, ratio);
+
+    RetainedSurface surface(PageSize, PageBackground);
+    surface.setDevicePixelRatio(ratio);
+    drawBag(surface, system, diameter, length);
+    const QImage &image = surface.image();
+    const Landmarks at(system, diameter, length);
+
+    QCOMPARE(logicalPixel(image, at.left, at.top), White);       // the outline's corner
+    QCOMPARE(logicalPixel(image, at.left + 4, at.top), White);   // five pixels of the top edge
+    QCOMPARE(logicalPixel(image, at.left + 5, at.top), Black);
+    QCOMPARE(logicalPixel(image, at.left, at.top + 4), White);   // five pixels of the left edge
+    QCOMPARE(logicalPixel(image, at.left, at.top + 6), Black);
+    QCOMPARE(logicalPixel(image, at.left + 1, at.top + 1), White);
+    for (int column = 0; column < 5; ++column)
+        QCOMPARE(logicalPixel(image, at.left + column, at.top + 5 - column), Black);
+    QCOMPARE(logicalPixel(image, at.left + 2, at.top + 5), Red);  // below the fold
+    // The fold line's end lies one pixel left of the bag and is left out,
+    // unless the first dash happens to start there.
+    if (at.dashStart == at.left)
+        QCOMPARE(logicalPixel(image, at.left - 1, at.top + 6), White);
+    QCOMPARE(logicalPixel(image, at.dashStart + 2, at.dashRow), Black);
+
+    QCOMPARE(logicalPixel(image, 133, 400), Red);
+    QCOMPARE(logicalPixel(image, at.materialLeft, 400), Black);
+    QCOMPARE(logicalPixel(image, at.materialLeft - 1, 400), White);
+    QCOMPARE(logicalPixel(image, 473, 400), Red);
+    QCOMPARE(logicalPixel(image, 5, 5), White);
+}
+
+void tst_RetainedSurface::smallerAfterLargerLeavesNoTrace_data()
+{
+    QTest::addColumn<UnitSystem>("system");
+    QTest::addColumn<int>("largeDiameter");
+    QTest::addColumn<int>("largeLength");
+    QTest::addColumn<int>("smallDiameter");
+    QTest::addColumn<int>("smallLength");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("metric at ratio 1") << UnitSystem::Metric << 100 << 200 << 7 << 15 << qreal(1);
+    QTest::newRow("metric at ratio 2") << UnitSystem::Metric << 100 << 200 << 7 << 15 << qreal(2);
+    QTest::newRow("imperial at ratio 1") << UnitSystem::Imperial << 39 << 79 << 2 << 6 << qreal(1);
+    QTest::newRow("imperial at ratio 2") << UnitSystem::Imperial << 39 << 79 << 2 << 6 << qreal(2);
+}
+
+// The surface after a large bag and then a small one is exactly the surface
+// that only ever drew the small one, on screen and in print.
+void tst_RetainedSurface::smallerAfterLargerLeavesNoTrace()
+{
+    QFETCH(UnitSystem, system);
+    QFETCH(int, largeDiameter);
+    QFETCH(int, largeLength);
+    QFETCH(int, smallDiameter);
+    QFETCH(int, smallLength);
+    QFETCH(qreal, ratio);
+
+    RetainedSurface reused(PageSize, PageBackground);
+    reused.setDevicePixelRatio(ratio);
+    drawBag(reused, system, largeDiameter, largeLength);
+    const QImage large = reused.image();
+    drawBag(reused, system, smallDiameter, smallLength);
+
+    RetainedSurface fresh(PageSize, PageBackground);
+    fresh.setDevicePixelRatio(ratio);
+    drawBag(fresh, system, smallDiameter, smallLength);
+
+    QVERIFY(large != fresh.image()); // the large run did draw something else
+    QCOMPARE(reused.image(), fresh.image());
+    QCOMPARE(vectorImage(reused, 2), vectorImage(fresh, 2));
+}
+
+void tst_RetainedSurface::clearSurface()
+{
+    RetainedSurface surface(PageSize, PageBackground);
+    const QImage blank = surface.image();
+    drawBag(surface, UnitSystem::Metric, 18, 79);
+    QVERIFY(surface.CurrentPoint().x != 0.0f);
+    QVERIFY(surface.image() != blank);
+
+    surface.ClearSurface();
+    QCOMPARE(surface.CurrentPoint().x, 0.0f);
+    QCOMPARE(surface.CurrentPoint().y, 0.0f);
+    QCOMPARE(surface.image(), blank);
+
+    QImage white(PageSize, QImage::Format_RGB32);
+    white.fill(PageBackground);
+    QCOMPARE(vectorImage(surface, 1), white);
+}
+
+// A new ratio redraws what is kept: each logical pixel becomes a block of the
+// colour it had, and the blocks tile the image without gaps at 1.5.
+void tst_RetainedSurface::devicePixelRatioRerasterises()
+{
+    RetainedSurface surface(PageSize, PageBackground);
+    drawBag(surface, UnitSystem::Metric, 18, 79);
+    const QImage once = surface.image();
+
+    for (const qreal ratio : { qreal(2), qreal(1.5) }) {
+        surface.setDevicePixelRatio(ratio);
+        const QImage &image = surface.image();
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        QCOMPARE(image.size(), QSize(std::lround(541 * ratio), std::lround(575 * ratio)));
+        QCOMPARE(image.deviceIndependentSize().toSize(), PageSize);
+        for (int y = 0; y < PageSize.height(); ++y) {
+            for (int x = 0; x < PageSize.width(); ++x) {
+                if (logicalPixel(image, x, y) != rgbAt(once, x, y))
+                    QFAIL(qPrintable(QStringLiteral("ratio %1: logical pixel (%2, %3) differs")
+                                         .arg(ratio).arg(x).arg(y)));
+            }
+        }
+        RetainedSurface drawnAtRatio(PageSize, PageBackground);
+        drawnAtRatio.setDevicePixelRatio(ratio);
+        drawBag(drawnAtRatio, UnitSystem::Metric, 18, 79);
+        QCOMPARE(image, drawnAtRatio.image());
+    }
+    surface.setDevicePixelRatio(1);
+    QCOMPARE(surface.image(), once);
+}
+
+void tst_RetainedSurface::paintDrawsImageAtOrigin()
+{
+    RetainedSurface surface(PageSize, PageBackground);
+    surface.setDevicePixelRatio(2);
+    drawBag(surface, UnitSystem::Imperial, 7, 31);
+
+    QImage target(PageSize * 2, QImage::Format_RGB32);
+    target.setDevicePixelRatio(2);
+    target.fill(Qt::gray);
+    QPainter painter(&target);
+    surface.paint(painter);
+    painter.end();
+    QCOMPARE(target, surface.image());
+}
+
+void tst_RetainedSurface::vectorReplay_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("page at screen size") << 1;
+    QTest::newRow("page at four times the resolution") << 4;
+    QTest::newRow("page at printer resolution") << 6;
+}
+
+// In print the figures are drawn again as shapes at the printer's resolution:
+// edges fall between the screen's pixels and lines are a logical pixel thick.
+void tst_RetainedSurface::vectorReplay()
+{
+    QFETCH(int, scale);
+
+    RetainedSurface surface(PageSize, PageBackground);
+    drawBag(surface, UnitSystem::Metric, 18, 79);
+    const QImage image = vectorImage(surface, scale);
+    const Landmarks at(UnitSystem::Metric, 18, 79);
+    const auto sample = [&](double x, double y) {
+        return rgbAt(image, static_cast<int>(x * scale), static_cast<int>(y * scale));
+    };
+
+    // The background covers the whole page, figures lie where the pixels are.
+    QCOMPARE(sample(0.5, 0.5), White);
+    QCOMPARE(sample(540.5, 574.5), White);
+    QCOMPARE(sample(133.5, 400.5), Red);
+    QCOMPARE(sample(473.5, 400.5), Red);
+    QCOMPARE(sample(at.left + 0.5, at.top + 0.5), White);
+    QCOMPARE(sample(at.left + 1.5, at.top + 1.5), White);
+    QCOMPARE(sample(at.left + 2.5, at.top + 5.5), Red);
+    QCOMPARE(sample(at.left + 6.5, at.top + 0.5), Black);
+
+    // The material's left edge, x = 108.605, covers half a logical pixel
+    // either side, shifted by half a pixel onto the screen's pixel grid:
+    // device columns from 108.605 to 109.605 times the scale.
+    const int row = static_cast<int>(400.5 * scale);
+    const double edge = 108.605;
+    const int firstInside = static_cast<int>(std::ceil(edge * scale - 0.5));
+    const int lastInside = static_cast<int>(std::floor((edge + 1) * scale - 0.5));
+    QCOMPARE(rgbAt(image, firstInside - 1, row), White);
+    QCOMPARE(rgbAt(image, firstInside, row), Black);
+    QCOMPARE(rgbAt(image, lastInside, row), Black);
+    QCOMPARE(rgbAt(image, lastInside + 1, row), Red);
+
+    // A dash is as thick as a logical pixel at any scale; the second one,
+    // clear of the fold line.
+    const int column = static_cast<int>((at.dashStart + 8 + 2.5) * scale);
+    int thickness = 0;
+    for (int y = (at.dashRow - 3) * scale; y < (at.dashRow + 4) * scale; ++y)
+        thickness += rgbAt(image, column, y) == Black;
+    QVERIFY2(std::abs(thickness - scale) <= 1, qPrintable(QString::number(thickness)));
+}
+
+QTEST_MAIN(tst_RetainedSurface)
+#include "tst_retainedsurface.moc"
