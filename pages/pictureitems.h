@@ -88,6 +88,9 @@ struct HairLine
 // the gaps between words are widened (or narrowed) in proportion to their
 // natural widths, so that a double space stays wider than a single one and the
 // last glyph's ink ends exactly at justifyTo whatever face stands in for Arial.
+// A natural line with endsAt set never reaches past it: the drawings were laid
+// out with screen-hinted Arial, a few per cent narrower than the outlines, and
+// a label follows such a line, so a longer line is condensed to end there.
 struct TextLine
 {
     QPointF start;
@@ -96,6 +99,7 @@ struct TextLine
     bool bold = false;
     QRgb colour = PictureColour::Black;
     std::optional<double> justifyTo {};
+    std::optional<double> endsAt {};
 };
 
 // A grey rule 40 units high between the strips of a steps page.

@@ -115,13 +115,22 @@ void PictureRenderer::draw(const TextLine &line)
     const QFont font = arial(line);
     m_painter.setFont(font);
     m_painter.setPen(colourOf(line.colour));
-    if (!line.justifyTo) {
-        m_painter.drawText(line.start, line.text);
-    } else {
-        const QFontMetricsF metrics(font, m_painter.device());
+    const QFontMetricsF metrics(font, m_painter.device());
+    if (line.justifyTo) {
         for (const PlacedWord &word :
              justifyLine(metrics, line.text, line.start.x(), *line.justifyTo))
             m_painter.drawText(QPointF(word.x, line.start.y()), word.word);
+    } else if (line.endsAt) {
+        const qreal inkRight = metrics.tightBoundingRect(line.text).right();
+        const qreal room = *line.endsAt - line.start.x();
+        m_painter.save();
+        m_painter.translate(line.start);
+        if (inkRight > room && room > 0)
+            m_painter.scale(room / inkRight, 1);
+        m_painter.drawText(QPointF(0, 0), line.text);
+        m_painter.restore();
+    } else {
+        m_painter.drawText(line.start, line.text);
     }
     m_painter.setPen(Qt::NoPen);
 }

@@ -11,6 +11,14 @@ TextLine text(double x, double baseline, double size, const char *utf8,
     return TextLine { QPointF(x, baseline), QString::fromUtf8(utf8), size, false, Black, justifyTo };
 }
 
+// A natural line that a label follows: it must not run into the label.
+TextLine textEndingAt(double x, double baseline, double size, const char *utf8, double endsAt)
+{
+    TextLine line = text(x, baseline, size, utf8);
+    line.endsAt = endsAt;
+    return line;
+}
+
 // The right edge that the justified lines of the text block end at.
 constexpr double TextBlockEnd = 14018;
 
@@ -59,7 +67,7 @@ PagePicture layoutPicture()
             FilledBox { pictureBox(7070, 4580, 7130, 14808) },
             FilledBox { pictureBox(10700, 4558, 10760, 14830) },
 
-            text(185, 14658, Size::Pt12, "Drawstring Length ="),
+            textEndingAt(185, 14658, Size::Pt12, "Drawstring Length =", 3816),
 
             // Heading rule, slightly higher at its right end.
             FilledPolygon { { { 0, 5663 }, { 14540, 5640 }, { 14541, 5699 }, { 1, 5722 } } },
@@ -73,8 +81,8 @@ PagePicture layoutPicture()
             text(11021, 5530, Size::Pt12, "(PERSPECTIVE)"),
 
             // Seam allowance captions; the allowance labels follow them.
-            text(313, 3810, Size::Pt10, "Each side seam and bottom seam allowance ="),
-            text(2827, 4233, Size::Pt10, "Top foldover seam allowance ="),
+            textEndingAt(313, 3810, Size::Pt10, "Each side seam and bottom seam allowance =", 7468),
+            textEndingAt(2827, 4233, Size::Pt10, "Top foldover seam allowance =", 7457),
 
             // Note box.
             OutlineBox { pictureBox(9919, 3382, 13987, 4137) },

@@ -1,0 +1,436 @@
+#include "pagepicture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// The page's client area and where its picture sits in it (240 twips down).
+constexpr QSize PageSize(541, 575);
+constexpr QPoint PictureOrigin(0, 16);
+
+enum class Look { Black, LightGrey, Transparent };
+
+QImage render(const PagePicture &picture, QSize size = PageSize, QPoint origin = PictureOrigin,
+              QColor background = Qt::transparent, QRect painterClip = QRect())
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    if (!painterClip.isNull())
+        painter.setClipRect(painterClip);
+    painter.translate(origin);
+    RenderPagePicture(painter, picture);
+    painter.end();
+    return image;
+}
+
+const QImage &layoutImage()
+{
+    static const QImage image = render(PictureFor(PageId::Layout));
+    return image;
+}
+
+// Text is checked over white, as the page shows it: a pixel is ink when more
+// than about half of it is covered.
+const QImage &layoutOnWhite()
+{
+    static const QImage image =
+            render(PictureFor(PageId::Layout), PageSize, PictureOrigin, Qt::white);
+    return image;
+}
+
+// Antialiased fills may leave a whole pixel a hair short of opaque.
+bool isSolid(QRgb pixel, QRgb colour)
+{
+    return qAlpha(pixel) >= 250 && (pixel & RGB_MASK) == (colour & RGB_MASK);
+}
+
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+double toPixels(double units)
+{
+    return units * PixelsPerPictureUnit;
+}
+
+QFont arial(double size, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(size));
+    font.setBold(bold);
+    return font;
+}
+
+// The inked columns of one text row, between the x-height and the baseline so
+// neighbouring lines' ascenders and descenders stay out; {-1, -1} if none.
+QPair<int, int> inkedColumns(const QImage &image, double baseline, double size, int fromX, int toX)
+{
+    const int bottom = int(std::ceil(toPixels(baseline))) + PictureOrigin.y() - 1;
+    const int top = int(std::ceil(toPixels(baseline - 0.7 * size))) + PictureOrigin.y();
+    int left = -1;
+    int right = -1;
+    for (int x = qMax(0, fromX); x <= qMin(image.width() - 1, toX); ++x) {
+        for (int y = top; y <= bottom; ++y) {
+            if (isInk(image.pixel(x, y))) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+        }
+    }
+    return { left, right };
+}
+
+} // namespace
+
+class tst_PictureRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureSizes_data();
+    void pictureSizes();
+    void layoutPixels_data();
+    void layoutPixels();
+    void noteBoxOutlineIsOnePixel();
+    void nothingOutsideThePicture();
+    void keepsThePaintersClip();
+    void justifiedLayoutLineEndsAtItsX_data();
+    void justifiedLayoutLineEndsAtItsX();
+    void naturalLayoutLineStartsAtItsX_data();
+    void naturalLayoutLineStartsAtItsX();
+    void justifiedLineEndsAtItsXInAnySize_data();
+    void justifiedLineEndsAtItsXInAnySize();
+    void stitchLineDashes_data();
+    void stitchLineDashes();
+    void dimensionArrow();
+    void separatorRule();
+};
+
+void tst_PictureRenderer::pictureSizes_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QSizeF>("size");
+
+    QTest::newRow("introduction") << PageId::Introduction << QSizeF(14144, 16300);
+    QTest::newRow("layout") << PageId::Layout << QSizeF(14500, 14800);
+    QTest::newRow("steps 1 to 4") << PageId::Steps1to4 << QSizeF(14300, 14300);
+    QTest::newRow("steps 5 to 8") << PageId::Steps5to8 << QSizeF(14300, 14300);
+    QTest::newRow("squared ends") << PageId::SquaredEnds << QSizeF(14300, 14300);
+}
+
+void tst_PictureRenderer::pictureSizes()
+{
+    QFETCH(PageId, page);
+    QFETCH(QSizeF, size);
+
+    const PagePicture &picture = PictureFor(page);
+    QCOMPARE(QSizeF(picture.width, picture.height), size);
+}
+
+void tst_PictureRenderer::layoutPixels_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<Look>("look");
+
+    // Page pixels; the picture starts 16 pixels down.
+    QTest::newRow("rule under the text block") << QPoint(100, 189) << Look::Black;
+    QTest::newRow("rule under the text block, right end") << QPoint(540, 189) << Look::Black;
+    QTest::newRow("first column bar") << QPoint(268, 300) << Look::Black;
+    QTest::newRow("first column bar at the page bottom") << QPoint(268, 574) << Look::Black;
+    QTest::newRow("second column bar") << QPoint(405, 300) << Look::Black;
+    QTest::newRow("second column bar under the rule") << QPoint(405, 191) << Look::Black;
+    QTest::newRow("heading rule, left end") << QPoint(3, 231) << Look::Black;
+    QTest::newRow("heading rule, right end") << QPoint(538, 230) << Look::Black;
+    QTest::newRow("above the heading rule, right end") << QPoint(538, 227) << Look::Transparent;
+    QTest::newRow("below the heading rule, left end") << QPoint(3, 234) << Look::Transparent;
+    QTest::newRow("drawstring box, right of its caption") << QPoint(200, 565) << Look::LightGrey;
+    QTest::newRow("drawstring box, bottom row") << QPoint(250, 574) << Look::LightGrey;
+    QTest::newRow("drawstring frame, top band") << QPoint(100, 553) << Look::Black;
+    QTest::newRow("drawstring frame, right band") << QPoint(267, 565) << Look::Black;
+    QTest::newRow("drawstring frame, left band inside the picture") << QPoint(0, 565)
+                                                                     << Look::Black;
+    QTest::newRow("above the drawstring frame") << QPoint(100, 551) << Look::Transparent;
+    QTest::newRow("under the title label") << QPoint(270, 8) << Look::Transparent;
+    QTest::newRow("label rows of column 1") << QPoint(40, 250) << Look::Transparent;
+    QTest::newRow("figure area of column 1") << QPoint(133, 400) << Look::Transparent;
+    QTest::newRow("column 1, next to its bar") << QPoint(266, 400) << Look::Transparent;
+    QTest::newRow("column 1, just above the drawstring box") << QPoint(200, 550)
+                                                              << Look::Transparent;
+    QTest::newRow("figure area of column 2") << QPoint(336, 400) << Look::Transparent;
+    QTest::newRow("column 2 at the page bottom") << QPoint(336, 574) << Look::Transparent;
+    QTest::newRow("figure area of column 3") << QPoint(473, 400) << Look::Transparent;
+    QTest::newRow("column 3 at the page's right edge") << QPoint(540, 500) << Look::Transparent;
+}
+
+void tst_PictureRenderer::layoutPixels()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(Look, look);
+
+    const QRgb actual = layoutImage().pixel(pixel);
+    switch (look) {
+    case Look::Black:
+        QVERIFY2(isSolid(actual, PictureColour::Black), qPrintable(QString::number(actual, 16)));
+        break;
+    case Look::LightGrey:
+        QVERIFY2(isSolid(actual, PictureColour::LightGrey), qPrintable(QString::number(actual, 16)));
+        break;
+    case Look::Transparent:
+        QCOMPARE(qAlpha(actual), 0);
+        break;
+    }
+}
+
+void tst_PictureRenderer::noteBoxOutlineIsOnePixel()
+{
+    // Box (9919, 3382)-(13987, 4137): pixel columns 374 and 528, rows 143 and 172.
+    const QImage &image = layoutImage();
+    const int y = 150;
+    QVERIFY(isSolid(image.pixel(374, y), PictureColour::Black));
+    QCOMPARE(qAlpha(image.pixel(373, y)), 0);
+    QCOMPARE(qAlpha(image.pixel(375, y)), 0);
+    QVERIFY(isSolid(image.pixel(528, y), PictureColour::Black));
+    QCOMPARE(qAlpha(image.pixel(527, y)), 0);
+    QCOMPARE(qAlpha(image.pixel(529, y)), 0);
+    const int x = 450;
+    QVERIFY(isSolid(image.pixel(x, 143), PictureColour::Black));
+    QCOMPARE(qAlpha(image.pixel(x, 142)), 0);
+    QCOMPARE(qAlpha(image.pixel(x, 144)), 0);
+    QVERIFY(isSolid(image.pixel(x, 172), PictureColour::Black));
+    QCOMPARE(qAlpha(image.pixel(x, 173)), 0);
+}
+
+void tst_PictureRenderer::nothingOutsideThePicture()
+{
+    // Room all round: the rule, the second bar and the drawstring frame reach
+    // past the picture's rectangle and must be cut at its edges.
+    const QPoint origin(10, 16);
+    const QImage image = render(PictureFor(PageId::Layout), QSize(620, 640), origin);
+    const QRect picture(origin, QSize(549, 560)); // 548.0 x 559.4 pixels, rounded up
+    int strays = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!picture.contains(x, y) && qAlpha(image.pixel(x, y)) != 0)
+                ++strays;
+    QCOMPARE(strays, 0);
+    // ...while they do reach those edges.
+    QVERIFY(isSolid(image.pixel(origin.x() + 546, 189), PictureColour::Black));
+    QVERIFY(isSolid(image.pixel(origin.x() + 405, 574), PictureColour::Black));
+    QVERIFY(isSolid(image.pixel(origin.x(), 565), PictureColour::Black));
+}
+
+void tst_PictureRenderer::keepsThePaintersClip()
+{
+    // A page repainting only part of itself clips its painter first.
+    const QRect updateRect(100, 100, 200, 200);
+    const QImage image =
+            render(PictureFor(PageId::Layout), PageSize, PictureOrigin, Qt::transparent, updateRect);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!updateRect.contains(x, y) && qAlpha(image.pixel(x, y)) != 0)
+                QFAIL(qPrintable(QStringLiteral("painted outside the clip at %1, %2").arg(x).arg(y)));
+    QVERIFY(isSolid(image.pixel(268, 250), PictureColour::Black));
+}
+
+void tst_PictureRenderer::justifiedLayoutLineEndsAtItsX_data()
+{
+    QTest::addColumn<double>("startX");
+    QTest::addColumn<double>("baseline");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("endX");
+
+    QTest::newRow("text 1, indented first line") << 1415.0 << 450.0 << 353.0 << 14018.0;
+    QTest::newRow("text 2, with a double space") << 306.0 << 873.0 << 353.0 << 14018.0;
+    QTest::newRow("text 4, indented first line") << 1089.0 << 1984.0 << 353.0 << 14018.0;
+    QTest::newRow("text 5, triple spaces and one quarter") << 306.0 << 2407.0 << 353.0 << 14018.0;
+    QTest::newRow("text 6, ending in a round letter") << 306.0 << 2830.0 << 353.0 << 14018.0;
+    QTest::newRow("text 10, 8 pt in the note box") << 10122.0 << 3678.0 << 282.0 << 13791.0;
+}
+
+void tst_PictureRenderer::justifiedLayoutLineEndsAtItsX()
+{
+    QFETCH(double, startX);
+    QFETCH(double, baseline);
+    QFETCH(double, size);
+    QFETCH(double, endX);
+
+    // Stop short of the note box's outline, 7 pixels right of text 10's end.
+    const auto [left, right] = inkedColumns(layoutOnWhite(), baseline, size,
+                                            int(toPixels(startX)) - 3, int(toPixels(endX)) + 5);
+    QVERIFY(right >= 0);
+    QVERIFY2(qAbs(right + 1 - toPixels(endX)) <= 1.0,
+             qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(endX))));
+    QVERIFY(left >= toPixels(startX) - 1);
+}
+
+void tst_PictureRenderer::naturalLayoutLineStartsAtItsX_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("startX");
+    QTest::addColumn<double>("baseline");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("statedEnd"); // 0: none, the font decides
+
+    QTest::newRow("text 3, closing the first paragraph")
+            << QStringLiteral("material or you can make something from the scraps that you have lying around.")
+            << 306.0 << 1296.0 << 353.0 << 0.0;
+    QTest::newRow("text 8, side seam caption, clear of its label")
+            << QStringLiteral("Each side seam and bottom seam allowance =") << 313.0 << 3810.0 << 353.0
+            << 7468.0;
+    QTest::newRow("text 9, top seam caption, clear of its label")
+            << QStringLiteral("Top foldover seam allowance =") << 2827.0 << 4233.0 << 353.0 << 7457.0;
+    QTest::newRow("text 11, note box") << QStringLiteral("adds the seam allowances.") << 10122.0
+                                       << 4048.0 << 282.0 << 0.0;
+    QTest::newRow("text 13, heading of column 1") << QStringLiteral("REQUIRED") << 2437.0
+                                                  << 5530.0 << 423.0 << 0.0;
+    QTest::newRow("text 17, heading of column 3") << QStringLiteral("(PERSPECTIVE)") << 11021.0
+                                                  << 5530.0 << 423.0 << 0.0;
+    QTest::newRow("text 18, on the drawstring box, clear of its label")
+            << QStringLiteral("Drawstring Length =") << 185.0 << 14658.0 << 423.0 << 3816.0;
+}
+
+void tst_PictureRenderer::naturalLayoutLineStartsAtItsX()
+{
+    QFETCH(QString, text);
+    QFETCH(double, startX);
+    QFETCH(double, baseline);
+    QFETCH(double, size);
+    QFETCH(double, statedEnd);
+
+    const QFontMetricsF metrics(arial(size));
+    const QRectF ink = metrics.tightBoundingRect(text).translated(startX, baseline);
+    // Natural spacing: the line is as long as the font makes it, but never
+    // longer than a stated end.
+    const double end = statedEnd > 0 ? qMin(ink.right(), statedEnd) : ink.right();
+    const auto [left, right] = inkedColumns(layoutOnWhite(), baseline, size,
+                                            int(toPixels(startX)) - 4, int(toPixels(ink.right())) + 3);
+    QVERIFY(left >= 0);
+    QVERIFY2(qAbs(left - toPixels(ink.left())) <= 1.0,
+             qPrintable(QStringLiteral("ink starts at %1, wanted %2").arg(left).arg(toPixels(ink.left()))));
+    QVERIFY2(qAbs(right + 1 - toPixels(end)) <= 1.0,
+             qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(end))));
+}
+
+void tst_PictureRenderer::justifiedLineEndsAtItsXInAnySize_data()
+{
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("9 pt regular") << 318.0 << false << QStringLiteral("thickness of material where");
+    QTest::newRow("14 pt bold") << 494.0 << true << QStringLiteral("STEP 1  and more");
+    QTest::newRow("12 pt, two short words widened a lot") << 423.0 << false
+                                                          << QStringLiteral("a z");
+}
+
+void tst_PictureRenderer::justifiedLineEndsAtItsXInAnySize()
+{
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+
+    const double startX = 500;
+    const double endX = 11000;
+    const double baseline = 2000;
+    const PagePicture picture { 14300, 14300,
+                                { TextLine { QPointF(startX, baseline), text, size, bold,
+                                             PictureColour::Black, endX } } };
+    const QImage image = render(picture, PageSize, PictureOrigin, Qt::white);
+    const auto [left, right] = inkedColumns(image, baseline, size, 0, image.width() - 1);
+    QVERIFY(right >= 0);
+    QVERIFY2(qAbs(right + 1 - toPixels(endX)) <= 1.0,
+             qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(endX))));
+    QVERIFY(qAbs(left - toPixels(startX)) <= 2.0);
+}
+
+void tst_PictureRenderer::stitchLineDashes_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<int>("dashes");
+    QTest::addColumn<double>("inkLeft");
+    QTest::addColumn<double>("inkRight");
+
+    // The fold seam of the second step: 52 whole dashes leftwards.
+    QTest::newRow("long seam drawn leftwards") << QPointF(13781, 5500) << QPointF(371, 5500) << 52
+                                               << 371.0 << 13781.0;
+    QTest::newRow("short seam ending in a cut dash") << QPointF(100, 5500) << QPointF(1000, 5500)
+                                                     << 4 << 100.0 << 1000.0;
+}
+
+void tst_PictureRenderer::stitchLineDashes()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(int, dashes);
+    QFETCH(double, inkLeft);
+    QFETCH(double, inkRight);
+
+    const PagePicture picture { 14300, 14300, { StitchLine { from, to } } };
+    const QImage image = render(picture, PageSize, QPoint(), Qt::white);
+    const int row = int(toPixels(from.y()));
+    int runs = 0;
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (!isInk(image.pixel(x, row)))
+            continue;
+        if (x == 0 || !isInk(image.pixel(x - 1, row)))
+            ++runs;
+        if (left < 0)
+            left = x;
+        right = x;
+    }
+    QCOMPARE(runs, dashes);
+    QVERIFY(qAbs(left - toPixels(inkLeft)) <= 1.0);
+    QVERIFY(qAbs(right + 1 - toPixels(inkRight)) <= 1.0);
+    // 40 units thick: one or two rows, never the three of a fat line.
+    QVERIFY(!isInk(image.pixel(left + 1, row - 2)) && !isInk(image.pixel(left + 1, row + 2)));
+}
+
+void tst_PictureRenderer::dimensionArrow()
+{
+    // The material width arrow of the first step.
+    const PagePicture picture { 14300, 14300,
+                                { DimensionArrow { QPointF(322, 2241), QPointF(13853, 2241) } } };
+    const QImage image = render(picture, PageSize, QPoint(), Qt::white);
+    const int shaftRow = int(toPixels(2241));
+    auto inkedRows = [&](int x) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            rows += isInk(image.pixel(x, y));
+        return rows;
+    };
+    QCOMPARE(inkedRows(270), 1);
+    QVERIFY(isInk(image.pixel(270, shaftRow)));
+    // Heads: 330 units long, 220 wide at their bases, tips on the measured ends.
+    QVERIFY(inkedRows(int(toPixels(322 + 300))) >= 6);
+    QVERIFY(inkedRows(int(toPixels(13853 - 300))) >= 6);
+    QVERIFY(isInk(image.pixel(int(toPixels(322)) + 1, shaftRow)));
+    QVERIFY(isInk(image.pixel(int(toPixels(13853)) - 1, shaftRow)));
+    QVERIFY(!isInk(image.pixel(int(toPixels(322)) - 1, shaftRow)));
+    QVERIFY(!isInk(image.pixel(int(toPixels(13853)) + 1, shaftRow)));
+}
+
+void tst_PictureRenderer::separatorRule()
+{
+    const PagePicture picture { 14300, 14300, { SeparatorRule { 0, 14300, 2640 } } };
+    const QImage image = render(picture, PageSize, QPoint(), Qt::transparent);
+    // y 2640-2680 is 99.8-101.3 pixels: row 100 is covered whole.
+    QVERIFY(isSolid(image.pixel(300, 100), PictureColour::RuleGrey));
+    QCOMPARE(qAlpha(image.pixel(300, 98)), 0);
+    QCOMPARE(qAlpha(image.pixel(300, 102)), 0);
+}
+
+QTEST_MAIN(tst_PictureRenderer)
+#include "tst_picturerenderer.moc"
