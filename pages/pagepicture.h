@@ -7,6 +7,12 @@
 
 class QPainter;
 
+// How the pictures are made: each page's picture is data, a PagePicture whose
+// items (pictureitems.h) are written out in pictures/<page>picture.cpp with the
+// drawing's own coordinates. PictureFor hands out the five pictures, built
+// once; RenderPagePicture gives one to PictureRenderer, which paints the items
+// in order with a QPainter, laying justified lines out with textlayout.h.
+
 // A page's fixed picture: its size and its items in drawing order, in picture
 // units of 1/2540 inch. Where no item paints, the picture is transparent.
 struct PagePicture

@@ -5,6 +5,8 @@
 #include <QTransform>
 
 class QPainter;
+class QPainterPath;
+class QPolygonF;
 struct PagePicture;
 
 // Paints a page picture's items with one QPainter, the same way on a screen,
