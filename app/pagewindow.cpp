@@ -8,19 +8,11 @@
 #include "windowdecorations.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-
-namespace {
-
-bool isClickable(const LabelSpec &spec)
-{
-    const QLatin1StringView name(spec.name);
-    return name == QLatin1StringView("PrintThisForm") || name.startsWith(QLatin1StringView("btnWebLinks_"));
-}
-
-} // namespace
 
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr,
@@ -41,8 +33,15 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
 
     // Created from the bottom of the stack up, so later labels lie on top.
     for (const LabelSpec &spec : content.labels) {
-        QLabel *label = CreateDesignLabel(spec, this, isClickable(spec));
+        const bool isPrint = qstrcmp(spec.name, "PrintThisForm") == 0;
+        QLabel *label = CreateDesignLabel(spec, this, isPrint || spec.opens);
         m_labels.insert(label->objectName(), label);
+        if (spec.opens) {
+            // The desktop opens the address; whether it can is its business.
+            const QUrl address(QString::fromLatin1(spec.opens));
+            connect(static_cast<ClickLabel *>(label), &ClickLabel::clicked, this,
+                    [address] { QDesktopServices::openUrl(address); });
+        }
     }
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm")))
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);

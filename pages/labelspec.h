@@ -45,6 +45,7 @@ struct LabelSpec
     Qt::Alignment alignment;
     LabelLook look;
     const char *caption;
+    const char *opens = nullptr; // for a link label: the address a click opens
 };
 
 // A one-pixel line drawn on a page above its picture and below its labels.

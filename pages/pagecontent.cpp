@@ -40,10 +40,10 @@ PageContent introduction()
     return { PageId::Introduction, "frm1Introduction", QPoint(0, 240),
              {
                  { "btnWebLinks_Zarvo", QRect(3480, 5100, 4050, 285), LinkFont, Left, LinkLook,
-                   MakerWebCaption },
+                   MakerWebCaption, MakerWebAddress },
                  title("INTRODUCTION", 8140),
                  { "btnWebLinks_ZarvoMail", QRect(600, 6000, 2250, 285), LinkFont, Left, LinkLook,
-                   MakerMailAddress },
+                   MakerMailAddress, MakerMailLink },
              },
              {} };
 }

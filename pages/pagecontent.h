@@ -30,3 +30,4 @@ QPoint TwipsToPixels(QPoint twips);
 inline constexpr const char *MakerWebCaption = "http://www.example.com/";
 inline constexpr const char *MakerWebAddress = "http://www.example.com";
 inline constexpr const char *MakerMailAddress = "bags@example.com";
+inline constexpr const char *MakerMailLink = "mailto:bags@example.com";

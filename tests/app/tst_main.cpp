@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -45,6 +47,8 @@ private slots:
     void exitClosesAllWindows();
 
     void accessibleControls();
+    void linkLabelsOpenTheMakersAddresses_data();
+    void linkLabelsOpenTheMakersAddresses();
 
 private:
     QLabel *label(const char *window, const char *name) const;
@@ -507,6 +511,55 @@ void tst_Main::accessibleControls()
     // Every value label is readable.
     QAccessibleInterface *width = QAccessible::queryAccessibleInterface(label("frm2Layout", "MaterialWidthValue"));
     QCOMPARE(width->text(QAccessible::Name), QStringLiteral("58.55"));
+}
+
+namespace {
+
+// Catches what the program hands to the desktop's open action.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+void tst_Main::linkLabelsOpenTheMakersAddresses_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QUrl>("opened");
+    QTest::newRow("web address: caption with its slash, opened without")
+            << QByteArray("btnWebLinks_Zarvo") << "http://www.example.com/" << QUrl(QStringLiteral("http://www.example.com"));
+    QTest::newRow("mail address: a new mail")
+            << QByteArray("btnWebLinks_ZarvoMail") << "bags@example.com" << QUrl(QStringLiteral("mailto:bags@example.com"));
+}
+
+void tst_Main::linkLabelsOpenTheMakersAddresses()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, caption);
+    QFETCH(QUrl, opened);
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
+    clickLabel("btnIntroduction");
+    QLabel *link = label("frm1Introduction", name.constData());
+    QCOMPARE(link->text(), caption);
+    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+
+    QCOMPARE(recorder.opened, QList<QUrl>{ opened });
+    QCOMPARE(visiblePages(), QList<PageWindow *>{ m_main->page(PageId::Introduction) });
+    QCOMPARE(m_main->currentPage(), std::optional(PageId::Introduction));
 }
 
 QTEST_MAIN(tst_Main)
