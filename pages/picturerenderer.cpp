@@ -19,10 +19,17 @@ QColor colourOf(QRgb rgb)
     return QColor(rgb); // alpha ignored: always opaque
 }
 
-// Picture units to the centre of the logical pixel they fall in.
+// Picture units to the centre of the logical pixel they fall in: one-pixel
+// lines run through pixel centres, as on an integer pixel grid, so they cover
+// whole pixels instead of smearing over two.
 qreal pixelCentre(qreal units)
 {
     return std::floor(units * PixelsPerPictureUnit) + 0.5;
+}
+
+QPointF pixelCentre(QPointF units)
+{
+    return QPointF(pixelCentre(units.x()), pixelCentre(units.y()));
 }
 
 QFont arial(const TextLine &line)
@@ -69,8 +76,9 @@ void PictureRenderer::draw(const FilledPolygon &polygon)
     const QPolygonF points(QList<QPointF>(polygon.points.begin(), polygon.points.end()));
     fillPolygon(points, polygon.colour);
     if (polygon.outline) {
-        QPainterPath path;
-        path.addPolygon(QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(points));
+        QPainterPath path(pixelCentre(points.first()));
+        for (const QPointF &point : points)
+            path.lineTo(pixelCentre(point));
         path.closeSubpath();
         drawPixelPath(path, *polygon.outline);
     }
@@ -87,26 +95,16 @@ void PictureRenderer::draw(const RoundedFrame &frame)
 
 void PictureRenderer::draw(const OutlineBox &box)
 {
-    // Like a one-pixel GDI rectangle: the line covers the pixels where the
-    // box's edges fall.
     const QRectF rect = box.rect.normalized();
     QPainterPath path;
-    path.addRect(QRectF(QPointF(pixelCentre(rect.left()), pixelCentre(rect.top())),
-                        QPointF(pixelCentre(rect.right()), pixelCentre(rect.bottom()))));
+    path.addRect(QRectF(pixelCentre(rect.topLeft()), pixelCentre(rect.bottomRight())));
     drawPixelPath(path, box.colour);
 }
 
 void PictureRenderer::draw(const HairLine &line)
 {
-    QPointF from = line.from * PixelsPerPictureUnit;
-    QPointF to = line.to * PixelsPerPictureUnit;
-    // Straight lines land on pixel centres so they cover exactly one pixel.
-    if (line.from.x() == line.to.x())
-        from.rx() = to.rx() = pixelCentre(line.from.x());
-    if (line.from.y() == line.to.y())
-        from.ry() = to.ry() = pixelCentre(line.from.y());
-    QPainterPath path(from);
-    path.lineTo(to);
+    QPainterPath path(pixelCentre(line.from));
+    path.lineTo(pixelCentre(line.to));
     drawPixelPath(path, line.colour);
 }
 

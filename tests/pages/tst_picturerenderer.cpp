@@ -102,6 +102,7 @@ private slots:
     void layoutPixels_data();
     void layoutPixels();
     void noteBoxOutlineIsOnePixel();
+    void nothingUnderTheTitleLabel();
     void nothingOutsideThePicture();
     void keepsThePaintersClip();
     void justifiedLayoutLineEndsAtItsX_data();
@@ -114,6 +115,7 @@ private slots:
     void stitchLineDashes();
     void dimensionArrow();
     void separatorRule();
+    void outlinedPolygon();
 };
 
 void tst_PictureRenderer::pictureSizes_data()
@@ -208,6 +210,15 @@ void tst_PictureRenderer::noteBoxOutlineIsOnePixel()
     QCOMPARE(qAlpha(image.pixel(x, 144)), 0);
     QVERIFY(isSolid(image.pixel(x, 172), PictureColour::Black));
     QCOMPARE(qAlpha(image.pixel(x, 173)), 0);
+}
+
+void tst_PictureRenderer::nothingUnderTheTitleLabel()
+{
+    // The title label covers the page's top 20 pixels, the picture's first 4.
+    const QImage &image = layoutImage();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(qAlpha(image.pixel(x, y)), 0);
 }
 
 void tst_PictureRenderer::nothingOutsideThePicture()
@@ -430,6 +441,29 @@ void tst_PictureRenderer::separatorRule()
     QVERIFY(isSolid(image.pixel(300, 100), PictureColour::RuleGrey));
     QCOMPARE(qAlpha(image.pixel(300, 98)), 0);
     QCOMPARE(qAlpha(image.pixel(300, 102)), 0);
+}
+
+void tst_PictureRenderer::outlinedPolygon()
+{
+    // A square from 37.8 to 113.4 pixels: filled, its outline on the pixels
+    // where its edges fall, one pixel wide.
+    const PagePicture picture {
+        14300, 14300,
+        { FilledPolygon { { { 1000, 1000 }, { 3000, 1000 }, { 3000, 3000 }, { 1000, 3000 } },
+                          PictureColour::Inside,
+                          PictureColour::Black } }
+    };
+    const QImage image = render(picture, PageSize, QPoint(), Qt::transparent);
+    const int y = 75;
+    QCOMPARE(qAlpha(image.pixel(36, y)), 0);
+    QVERIFY(isSolid(image.pixel(37, y), PictureColour::Black));
+    QVERIFY(isSolid(image.pixel(38, y), PictureColour::Inside));
+    QVERIFY(isSolid(image.pixel(75, y), PictureColour::Inside));
+    QVERIFY(isSolid(image.pixel(112, y), PictureColour::Inside));
+    QVERIFY(isSolid(image.pixel(113, y), PictureColour::Black));
+    QCOMPARE(qAlpha(image.pixel(114, y)), 0);
+    QVERIFY(isSolid(image.pixel(75, 37), PictureColour::Black));
+    QVERIFY(isSolid(image.pixel(75, 113), PictureColour::Black));
 }
 
 QTEST_MAIN(tst_PictureRenderer)
