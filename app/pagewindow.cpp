@@ -22,6 +22,10 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
 {
     setObjectName(QString::fromLatin1(content.windowName));
     setWindowTitle(QStringLiteral(" "));
+    // A blank icon, so the window manager puts no stand-in icon in the title bar.
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
     setFixedSize(ClientSize);
     setFocusPolicy(Qt::NoFocus);
 

@@ -10,5 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("zarvo-kite-bag"));
     Main window;
     window.show();
+    // The Layout page was shown first; the user starts on the main window's sliders.
+    window.activateWindow();
     return app.exec();
 }
