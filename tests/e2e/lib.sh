@@ -47,9 +47,16 @@ wait_until() {
 stop_app() {
     [ -n "$app_pid" ] || return 0
     if kill -0 "$app_pid" 2>/dev/null; then
-        # The whole session: the program and the bus daemon beside it.
-        kill -TERM -- "-$app_pid" 2>/dev/null || true
-        wait_until 5 bash -c "! kill -0 $app_pid" || kill -KILL -- "-$app_pid" 2>/dev/null || true
+        # Closing the program lets dbus-run-session take its bus daemon down
+        # too; if that fails, end the whole process group.
+        if [ -n "$main_window" ]; then
+            wmctrl -i -c "$main_window" 2>/dev/null || true
+            wait_until 5 bash -c "! kill -0 $app_pid" || true
+        fi
+        if kill -0 "$app_pid" 2>/dev/null; then
+            kill -TERM -- "-$app_pid" 2>/dev/null || true
+            wait_until 5 bash -c "! kill -0 $app_pid" || kill -KILL -- "-$app_pid" 2>/dev/null || true
+        fi
     fi
     wait "$app_pid" 2>/dev/null || true
     app_pid=
