@@ -82,7 +82,7 @@ one_run() {
 # Median, min and max of a column of numbers ("-" entries ignored).
 stats() {
     grep -v '^-$' | sort -n | awk '{ v[NR] = $1 } END {
-        if (NR == 0) { print "n/a"; exit }
+        if (NR == 0) { print "n/a (no ZARVO_EXIT_AFTER_FIRST_PAINT)"; exit }
         m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         printf "%s (%s..%s)", m, v[1], v[NR] }'
 }
