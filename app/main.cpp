@@ -224,7 +224,7 @@ void Main::startUp()
     layout()->activate();
     move(0, 0);
     PageWindow *layoutPage = page(PageId::Layout);
-    layoutPage->move(x() + PageOffsetX, y());
+    layoutPage->placeFrameAt(pos() + QPoint(PageOffsetX, 0));
     layoutPage->show();
     CurrentPage = PageId::Layout;
     CalculateBag();
@@ -334,7 +334,7 @@ void Main::showPage(PageId id)
     HideForms();
     PageWindow *chosen = page(id);
     // Placed while hidden, so it never shows at its old place.
-    chosen->move(x() + PageOffsetX, y());
+    chosen->placeFrameAt(pos() + QPoint(PageOffsetX, 0));
     chosen->show();
     chosen->activateWindow();
     if (id == PageId::Layout)

@@ -8,6 +8,7 @@
 #include "windowdecorations.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QLabel>
@@ -138,6 +139,25 @@ void PageWindow::paintPicture(QPainter &painter)
         painter.drawImage(QPointF(0, 0), m_pictureCache);
     }
     painter.restore();
+}
+
+void PageWindow::placeFrameAt(QPoint frameTopLeft)
+{
+    // A hidden window has no frame for Qt to measure, so move() would place
+    // its client area where the frame should go. Once the window has been
+    // shown we know the frame and place the client area itself.
+    if (m_clientOffset.isNull())
+        move(frameTopLeft);
+    else
+        setGeometry(QRect(frameTopLeft + m_clientOffset, size()));
+}
+
+void PageWindow::moveEvent(QMoveEvent *event)
+{
+    const QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
+    if (isVisible() && !offset.isNull())
+        m_clientOffset = offset;
+    QWidget::moveEvent(event);
 }
 
 void PageWindow::showEvent(QShowEvent *event)

@@ -34,6 +34,9 @@ public:
     // The Layout page's diagram surface; null on every other page.
     RetainedSurface *surface() const { return m_surface.get(); }
 
+    // Places the window's frame (title bar included) with its top-left at `frameTopLeft`.
+    void placeFrameAt(QPoint frameTopLeft);
+
     // Hides PRINT, prints the page on the default printer, shows PRINT again.
     void printThisForm();
     // Draws the page as it looks on screen, but as vectors, for paper.
@@ -42,6 +45,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -53,4 +57,5 @@ private:
     QHash<QString, QLabel *> m_labels;
     QImage m_pictureCache; // the fixed picture, rasterised once per pixel ratio
     bool m_renderingForPaper = false;
+    QPoint m_clientOffset; // client area from the frame's corner, learned while shown
 };
