@@ -92,18 +92,31 @@ void PageWindow::printThisForm()
 
 void PageWindow::renderForPaper(QPainter &painter)
 {
-    m_renderingForPaper = true;
-    render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    m_renderingForPaper = false;
+    // QWidget::render() would hand a printer one big bitmap of the page.
+    // Drawing the page and its labels here keeps shapes and text as vectors.
+    painter.save();
+    painter.setClipRect(rect(), Qt::IntersectClip);
+    paintPage(painter, Medium::Paper);
+    const auto labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    for (const QLabel *label : labels) {
+        if (!label->isHidden())
+            paintLabel(painter, *label);
+    }
+    painter.restore();
 }
 
 void PageWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintPage(painter, Medium::Screen);
+}
+
+void PageWindow::paintPage(QPainter &painter, Medium medium)
+{
     painter.fillRect(rect(), palette().color(QPalette::Base));
 
     if (m_surface) {
-        if (m_renderingForPaper) {
+        if (medium == Medium::Paper) {
             m_surface->paintVectors(painter);
         } else {
             m_surface->setDevicePixelRatio(devicePixelRatioF());
@@ -111,19 +124,19 @@ void PageWindow::paintEvent(QPaintEvent *)
         }
     }
 
-    paintPicture(painter);
+    paintPicture(painter, medium);
 
     painter.setPen(QPen(Qt::black, 1));
     for (const PlainLine &line : m_content.lines)
         painter.drawLine(TwipsToPixels(line.from), TwipsToPixels(line.to));
 }
 
-void PageWindow::paintPicture(QPainter &painter)
+void PageWindow::paintPicture(QPainter &painter, Medium medium)
 {
     const PagePicture &picture = PictureFor(m_content.id);
     painter.save();
     painter.translate(QPointF(m_content.pictureOrigin) / TwipsPerPixel);
-    if (m_renderingForPaper) {
+    if (medium == Medium::Paper) {
         RenderPagePicture(painter, picture);
     } else {
         // The picture never changes: rasterise it once rather than on every
@@ -138,6 +151,24 @@ void PageWindow::paintPicture(QPainter &painter)
         }
         painter.drawImage(QPointF(0, 0), m_pictureCache);
     }
+    painter.restore();
+}
+
+void PageWindow::paintLabel(QPainter &painter, const QLabel &label)
+{
+    // The labels of the pages are plain single-line texts with at most a
+    // fill and a one-pixel border, drawn as QLabel draws them on screen.
+    painter.save();
+    painter.translate(label.pos());
+    const QRect area(QPoint(0, 0), label.size());
+    painter.setClipRect(area, Qt::IntersectClip);
+    if (label.autoFillBackground())
+        painter.fillRect(area, label.palette().color(QPalette::Window));
+    painter.setPen(QPen(label.palette().color(QPalette::WindowText), 1));
+    if (label.frameShape() == QFrame::Box)
+        painter.drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setFont(label.font());
+    painter.drawText(label.contentsRect(), int(label.alignment()), label.text());
     painter.restore();
 }
 

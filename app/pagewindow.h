@@ -49,13 +49,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void paintPicture(QPainter &painter);
+    enum class Medium { Screen, Paper };
+    void paintPage(QPainter &painter, Medium medium);
+    void paintPicture(QPainter &painter, Medium medium);
+    static void paintLabel(QPainter &painter, const QLabel &label);
 
     const PageContent &m_content;
     PagePrinter &m_printer;
     std::unique_ptr<RetainedSurface> m_surface;
     QHash<QString, QLabel *> m_labels;
     QImage m_pictureCache; // the fixed picture, rasterised once per pixel ratio
-    bool m_renderingForPaper = false;
     QPoint m_clientOffset; // client area from the frame's corner, learned while shown
 };

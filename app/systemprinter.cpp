@@ -21,7 +21,11 @@ bool SystemPrinter::printPage(PageWindow &page)
 
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Zarvo Kite Bag - ") + page.title());
+    return printOn(printer, page);
+}
 
+bool SystemPrinter::printOn(QPrinter &printer, PageWindow &page)
+{
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

@@ -2,6 +2,7 @@
 
 #include "pageprinter.h"
 
+class QPrinter;
 // Prints a page on the system's default printer, as vectors at the printer's
 // resolution, scaled to fit the printable area and centred on it.
 class SystemPrinter : public PagePrinter
@@ -9,4 +10,7 @@ class SystemPrinter : public PagePrinter
 public:
     QString defaultPrinterName() const override;
     bool printPage(PageWindow &page) override;
+
+    // Lays the page out on `printer`'s printable area and draws it there.
+    static bool printOn(QPrinter &printer, PageWindow &page);
 };

@@ -1,11 +1,14 @@
 #include "main.h"
 #include "pageprinter.h"
 #include "pagewindow.h"
+#include "systemprinter.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +62,7 @@ private slots:
     void printedPageLeavesOutThePrintLabel_data();
     void printedPageLeavesOutThePrintLabel();
     void printedLayoutCarriesTheDiagram();
+    void paperGetsVectorsAndText();
     void missingOrFailingPrinterIsReported_data();
     void missingOrFailingPrinterIsReported();
 
@@ -133,6 +137,24 @@ void tst_Printing::printedLayoutCarriesTheDiagram()
     // The start-up figures: the material rectangle is centred on (133, 400).
     QCOMPARE(m_printer->lastPage.pixel(133, 400) & 0xFFFFFF, 0xFF0000u);
     QCOMPARE(m_printer->lastPage.pixel(473, 400) & 0xFFFFFF, 0xFF0000u);
+}
+
+void tst_Printing::paperGetsVectorsAndText()
+{
+    // A printer device, writing the job to a file instead of a queue.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("layout.pdf")));
+    QVERIFY(SystemPrinter::printOn(printer, *m_main->page(PageId::Layout)));
+
+    QFile file(printer.outputFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    // Text goes to paper as text in an embedded font, not as one big bitmap
+    // of the page at whatever resolution.
+    QVERIFY(pdf.contains("/BaseFont /") && pdf.contains("LiberationSans"));
+    QVERIFY2(!pdf.contains("/Subtype /Image"), "the page was printed as a bitmap");
 }
 
 void tst_Printing::missingOrFailingPrinterIsReported_data()
