@@ -31,6 +31,10 @@ expect_eq "pages" "$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')" 1
 text=$(pdftotext "$pdf" - | tr -s '[:space:]' ' ')
 echo "info: text in the PDF: '${text:0:200}'"
 grep -q 'PRINT' <<<"$text" && fail "the PRINT label was printed"
+# The page goes to paper as vectors with real text, not as a bitmap.
+for words in 'LAYOUT' 'Drawstring Length =' '58.55' 'Refer to the layout below'; do
+    grep -qF "$words" <<<"$text" || fail "'$words' is not text in the PDF"
+done
 
 pdftoppm -r 50 -aa no -aaVector no -png -singlefile "$pdf" "$work/page"
 # Counts the pixels close to a colour.
