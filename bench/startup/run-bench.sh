@@ -2,8 +2,8 @@
 # Start-up cost of Zarvo Kite Bag against the smallest Qt Widgets program, on
 # a private Xvfb with openbox (started here unless DISPLAY is already set):
 #   - time from exec until every window is mapped (polled with xdotool),
-#   - whole process, exec to exit, when the program honours
-#     ZARVO_EXIT_AFTER_FIRST_PAINT=1 (quit once every window has painted),
+#   - whole process, exec to exit, where both programs quit once every
+#     window has painted (startup-real is the program with that one addition),
 #   - peak resident memory (/usr/bin/time -v).
 # Prints the median and the range of RUNS runs (default 15).
 #
@@ -24,7 +24,7 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb LC_ALL=C
-real=$build/app/zarvo-kite-bag
+real=$build/bench/startup/startup-real
 minimal=$build/bench/startup/startup-minimal
 for exe in "$real" "$minimal"; do
     [ -x "$exe" ] || { echo "missing $exe: build first (cmake --build --preset release)" >&2; exit 1; }
@@ -48,7 +48,7 @@ one_run() {
     local timefile t0 pid t_mapped t_exit="-" rss
     timefile=$(mktemp)
     t0=$(now_ns)
-    ZARVO_EXIT_AFTER_FIRST_PAINT=1 /usr/bin/time -v -o "$timefile" "$exe" >/dev/null 2>&1 &
+    /usr/bin/time -v -o "$timefile" "$exe" >/dev/null 2>&1 &
     pid=$!
     until windows_up "$@"; do
         if ! kill -0 "$pid" 2>/dev/null; then break; fi
@@ -82,7 +82,7 @@ one_run() {
 # Median, min and max of a column of numbers ("-" entries ignored).
 stats() {
     grep -v '^-$' | sort -n | awk '{ v[NR] = $1 } END {
-        if (NR == 0) { print "n/a (no ZARVO_EXIT_AFTER_FIRST_PAINT)"; exit }
+        if (NR == 0) { print "n/a"; exit }
         m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         printf "%s (%s..%s)", m, v[1], v[NR] }'
 }
