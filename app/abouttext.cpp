@@ -11,7 +11,8 @@ QString AboutText()
     const QStringList lines = {
         QStringLiteral("Zarvo Kite Bag Calculator beta Version 0.9.60"),
         QString(),
-        blank.repeated(14) + QStringLiteral("Written in C++ with Qt ") + QString::fromLatin1(qVersion()),
+        blank.repeated(14) + QStringLiteral("Written in C++ with Qt ")
+            + QString::fromLatin1(qVersion()),
         blank.repeated(22) + QStringLiteral("April 19, 2004"),
         blank + QStringLiteral("©") + blank + QStringLiteral("2004 The Zarvo Kite Bag project"),
         QString(),

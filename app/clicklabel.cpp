@@ -5,10 +5,10 @@
 
 namespace {
 
-class AccessibleClickLabel : public QAccessibleWidget
-{
+class AccessibleClickLabel : public QAccessibleWidget {
 public:
-    explicit AccessibleClickLabel(ClickLabel *label) : QAccessibleWidget(label, QAccessible::Button)
+    explicit AccessibleClickLabel(ClickLabel *label)
+        : QAccessibleWidget(label, QAccessible::Button)
     {
     }
 
@@ -37,7 +37,8 @@ QAccessibleInterface *accessibleClickLabelFactory(const QString &, QObject *obje
 
 } // namespace
 
-ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
+ClickLabel::ClickLabel(QWidget *parent)
+    : QLabel(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);

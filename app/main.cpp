@@ -26,20 +26,20 @@ namespace {
 // The page's left edge meets the right edge of the main window's client area.
 constexpr int PageOffsetX = 3570 / TwipsPerPixel;
 
-constexpr QSize ClientSize{ 235, 555 };
+constexpr QSize ClientSize { 235, 555 };
 
 // Every figure of the diagram, at every slider value of either unit system,
 // lies inside this band of the Layout page; only it needs repainting.
-constexpr QRect DiagramArea{ 0, 290, 541, 220 };
+constexpr QRect DiagramArea { 0, 290, 541, 220 };
 
-constexpr FontSpec Heading{ "Arial", 14.25, true };
-constexpr FontSpec ButtonFont{ "Arial", 9.75, true };
-constexpr FontSpec OptionFont{ "Arial", 9.75 };
+constexpr FontSpec Heading { "Arial", 14.25, true };
+constexpr FontSpec ButtonFont { "Arial", 9.75, true };
+constexpr FontSpec OptionFont { "Arial", 9.75 };
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
-constexpr LabelLook White{ 0xFFFFFF, LabelFill::None };
-constexpr LabelLook Bar{ 0xFF0000, LabelFill::Colour, 0xFF0000, true };
-constexpr LabelLook PageButton{ 0xFFFFFF, LabelFill::Colour, 0x0000FF };
+constexpr LabelLook White { 0xFFFFFF, LabelFill::None };
+constexpr LabelLook Bar { 0xFF0000, LabelFill::Colour, 0xFF0000, true };
+constexpr LabelLook PageButton { 0xFFFFFF, LabelFill::Colour, 0x0000FF };
 
 const LabelSpec MainLabels[] = {
     { "Shape1", QRect(0, 3600, 3495, 75), Heading, Centre, Bar, "" },
@@ -54,27 +54,30 @@ const LabelSpec MainLabels[] = {
     { "Shape4", QRect(0, 7800, 3495, 75), Heading, Centre, Bar, "" },
 };
 
-struct PageButtonSpec
-{
+struct PageButtonSpec {
     PageId page;
     LabelSpec label;
 };
 
 const PageButtonSpec PageButtons[] = {
     { PageId::Introduction,
-      { "btnIntroduction", QRect(30, 6405, 3450, 240), ButtonFont, Centre, PageButton, "INTRODUCTION" } },
-    { PageId::Layout, { "btnLayout", QRect(30, 6675, 3450, 240), ButtonFont, Centre, PageButton, "LAYOUT" } },
+      { "btnIntroduction", QRect(30, 6405, 3450, 240), ButtonFont, Centre, PageButton,
+        "INTRODUCTION" } },
+    { PageId::Layout,
+      { "btnLayout", QRect(30, 6675, 3450, 240), ButtonFont, Centre, PageButton, "LAYOUT" } },
     { PageId::Steps1to4,
-      { "btnSteps1to4", QRect(30, 6945, 3450, 240), ButtonFont, Centre, PageButton, "STEPS 1 - 4" } },
+      { "btnSteps1to4", QRect(30, 6945, 3450, 240), ButtonFont, Centre, PageButton,
+        "STEPS 1 - 4" } },
     { PageId::Steps5to8,
-      { "btnSteps5to8", QRect(30, 7215, 3450, 240), ButtonFont, Centre, PageButton, "STEPS 5 - 8" } },
+      { "btnSteps5to8", QRect(30, 7215, 3450, 240), ButtonFont, Centre, PageButton,
+        "STEPS 5 - 8" } },
     { PageId::SquaredEnds,
       { "btnSquareBottomDetail", QRect(30, 7485, 3450, 240), ButtonFont, Centre, PageButton,
         "SQUARE END (Optional)" } },
 };
 
-QSlider *createSlider(const char *name, const QString &accessibleName, QRect twips, SliderRange range,
-                      int position, QWidget *parent)
+QSlider *createSlider(const char *name, const QString &accessibleName, QRect twips,
+                      SliderRange range, int position, QWidget *parent)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QString::fromLatin1(name));
@@ -111,8 +114,9 @@ QString text(const std::string &value)
 
 Main::Main(PagePrinter *printer)
     : QMainWindow(nullptr,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint)
 {
     InstallFontSubstitutes();
     ClickLabel::installAccessibility();
@@ -122,7 +126,8 @@ Main::Main(PagePrinter *printer)
         printer = m_ownPrinter.get();
     }
     for (PageId id : AllPages)
-        m_pages[static_cast<int>(id) - 1] = std::make_unique<PageWindow>(PageContentFor(id), *printer);
+        m_pages[static_cast<int>(id) - 1]
+            = std::make_unique<PageWindow>(PageContentFor(id), *printer);
 
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Zarvo Kite Bag"));
@@ -185,8 +190,8 @@ void Main::buildControls()
     const SliderRanges metric = SliderRangesFor(UnitSystem::Metric);
     DiameterSlider = createSlider("DiameterSlider", QStringLiteral("Diameter of opening"),
                                   QRect(120, 4830, 3240, 225), metric.diameter, 18, client);
-    LengthSlider = createSlider("LengthSlider", QStringLiteral("Length"), QRect(120, 5940, 3240, 225),
-                                metric.length, 79, client);
+    LengthSlider = createSlider("LengthSlider", QStringLiteral("Length"),
+                                QRect(120, 5940, 3240, 225), metric.length, 79, client);
     for (QSlider *slider : { DiameterSlider, LengthSlider }) {
         connect(slider, &QSlider::valueChanged, this, &Main::CalculateBag);
         connect(slider, &QSlider::sliderMoved, this, &Main::CalculateBag);
@@ -198,7 +203,8 @@ void Main::buildControls()
     }
 
     optMetric = createOption("optMetric", "Metric Units", QRect(120, 7980, 1455, 255), client);
-    optImperial = createOption("optImperial", "Imperial Units", QRect(1800, 7980, 1575, 255), client);
+    optImperial
+        = createOption("optImperial", "Imperial Units", QRect(1800, 7980, 1575, 255), client);
     optMetric->setChecked(true);
     // Only a newly selected option switches: a click on the selected one
     // toggles nothing and so converts nothing.
@@ -296,11 +302,13 @@ void Main::switchUnits(UnitSystem target)
     PageWindow *layoutPage = page(PageId::Layout);
     PageWindow *steps1to4 = page(PageId::Steps1to4);
     PageWindow *steps5to8 = page(PageId::Steps5to8);
-    layoutPage->setLabelText("lblTopBottomSeam", QString::fromLatin1(allowances.layoutTopBottomSeam));
+    layoutPage->setLabelText("lblTopBottomSeam",
+                             QString::fromLatin1(allowances.layoutTopBottomSeam));
     layoutPage->setLabelText("lblSideSeam", QString::fromLatin1(allowances.layoutSideSeam));
     steps1to4->setLabelText("lblTopFoldover", QString::fromLatin1(allowances.topFoldover));
     steps1to4->setLabelText("lblDogEarDimension", QString::fromLatin1(allowances.dogEarDimension));
-    steps5to8->setLabelText("lblTopDoubleFoldover", QString::fromLatin1(allowances.topDoubleFoldover));
+    steps5to8->setLabelText("lblTopDoubleFoldover",
+                            QString::fromLatin1(allowances.topDoubleFoldover));
     steps1to4->setLabelText("lblTopBottomSeam", QString::fromLatin1(allowances.stepTwoSentence));
     steps5to8->setLabelText("lblTopBottomSeam", QString::fromLatin1(allowances.stepFiveSentence));
 

@@ -22,8 +22,7 @@ class QSlider;
 //   option buttons     -> the unit switch: unit labels, ranges, positions
 //   page buttons       -> the page sequence: HideForms, place, show
 //   minimise / restore -> HideForms / show the current page again
-class Main : public QMainWindow
-{
+class Main : public QMainWindow {
     Q_OBJECT
 
 public:

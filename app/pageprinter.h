@@ -6,8 +6,7 @@ class PageWindow;
 
 // Where a page goes when the user clicks PRINT. The program prints on the
 // system's default printer; tests put a recorder in its place.
-class PagePrinter
-{
+class PagePrinter {
 public:
     virtual ~PagePrinter() = default;
 

@@ -1,25 +1,24 @@
 #include "pagewindow.h"
 
-#include "designlabel.h"
 #include "clicklabel.h"
+#include "designlabel.h"
 #include "pagepicture.h"
 #include "pageprinter.h"
 #include "retainedsurface.h"
 #include "windowdecorations.h"
 
 #include <QCloseEvent>
-#include <QMoveEvent>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QUrl>
 
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
-    : QWidget(nullptr,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_content(content),
-      m_printer(printer)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_content(content)
+    , m_printer(printer)
 {
     setObjectName(QString::fromLatin1(content.windowName));
     setWindowTitle(QStringLiteral(" "));
@@ -33,7 +32,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     if (content.id == PageId::Layout) {
         m_surface = std::make_unique<RetainedSurface>(ClientSize, palette().color(QPalette::Base));
         // Labels without a font of their own use the Layout page's font.
-        setFont(DesignFont(FontSpec{ "Arial", 9.75 }));
+        setFont(DesignFont(FontSpec { "Arial", 9.75 }));
     }
 
     // Created from the bottom of the stack up, so later labels lie on top.
@@ -72,9 +71,10 @@ void PageWindow::setLabelText(const char *name, const QString &text)
 void PageWindow::printThisForm()
 {
     if (m_printer.defaultPrinterName().isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Zarvo Kite Bag"),
-                             QStringLiteral("There is no default printer, so the page was not printed.\n"
-                                            "Set up a printer in your system settings and try again."));
+        QMessageBox::warning(
+            this, QStringLiteral("Zarvo Kite Bag"),
+            QStringLiteral("There is no default printer, so the page was not printed.\n"
+                           "Set up a printer in your system settings and try again."));
         return;
     }
 
@@ -86,7 +86,7 @@ void PageWindow::printThisForm()
     if (!printed) {
         QMessageBox::warning(this, QStringLiteral("Zarvo Kite Bag"),
                              QStringLiteral("The page could not be printed on %1.")
-                                     .arg(m_printer.defaultPrinterName()));
+                                 .arg(m_printer.defaultPrinterName()));
     }
 }
 

@@ -15,12 +15,11 @@ class RetainedSurface;
 // with the page's picture, its labels and, on the Layout page, the retained
 // diagram beneath them. Pages are only ever hidden and shown, never resized
 // or moved by the user, and accept label writes while hidden.
-class PageWindow : public QWidget
-{
+class PageWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr QSize ClientSize{ 541, 575 };
+    static constexpr QSize ClientSize { 541, 575 };
 
     PageWindow(const PageContent &content, PagePrinter &printer);
     ~PageWindow() override;

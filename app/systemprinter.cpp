@@ -32,7 +32,8 @@ bool SystemPrinter::printOn(QPrinter &printer, PageWindow &page)
 
     const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
     const QSizeF pageSize = page.size();
-    const qreal scale = std::min(paper.width() / pageSize.width(), paper.height() / pageSize.height());
+    const qreal scale
+        = std::min(paper.width() / pageSize.width(), paper.height() / pageSize.height());
     painter.translate((paper.width() - pageSize.width() * scale) / 2,
                       (paper.height() - pageSize.height() * scale) / 2);
     painter.scale(scale, scale);

@@ -26,15 +26,16 @@ void RequestBareTitleBar(QWidget *window)
         return;
     static constexpr char HintsName[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, false, sizeof HintsName - 1, HintsName), nullptr);
+        connection, xcb_intern_atom(connection, false, sizeof HintsName - 1, HintsName), nullptr);
     if (!atom)
         return;
 
     // flags, functions (none), decorations, input mode, status
-    const std::array<std::uint32_t, 5> hints{ FunctionsField | DecorationsField, 0,
-                                              DecorBorder | DecorTitle, 0, 0 };
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-                        atom->atom, atom->atom, 32, hints.size(), hints.data());
+    const std::array<std::uint32_t, 5> hints { FunctionsField | DecorationsField, 0,
+                                               DecorBorder | DecorTitle, 0, 0 };
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window->winId()), atom->atom, atom->atom, 32,
+                        hints.size(), hints.data());
     xcb_flush(connection);
     free(atom);
 }

@@ -10,7 +10,7 @@ BagDimensions ComputeBagDimensions(UnitSystem system, int diameter, int length)
 
     // Each line is one rounded double operation in a fixed order, so that the
     // shown values never depend on how the compiler regroups the arithmetic.
-    BagDimensions bag{};
+    BagDimensions bag {};
     bag.MaterialWidth = (d * BagPi) + units.SideSeamsAllowance;
     bag.MaterialLength = (l + units.TopSeamAllowance) + units.BottomSeamAllowance;
     bag.FinishedWidth = (d * BagPi) / 2;

@@ -9,7 +9,7 @@ namespace {
 // has switched to the user's number settings.
 std::string formatFixed(double value, int decimals)
 {
-    std::array<char, 64> buffer{};
+    std::array<char, 64> buffer {};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, decimals);
     return std::string(buffer.data(), result.ptr);

@@ -4,8 +4,7 @@
 
 // The allowances of one unit system. The imperial set is a set of round inch
 // values of its own, not the metric set converted (30 cm of extra cord is 12 in.).
-struct UnitConstants
-{
+struct UnitConstants {
     double UnitsPerCentimetre;
     double TopSeamAllowance;
     double TopFoldover;

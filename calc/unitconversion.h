@@ -6,14 +6,12 @@
 // unit system: slider ranges, the unit text, the allowance texts, and the
 // conversion of the slider positions.
 
-struct SliderRange
-{
+struct SliderRange {
     int minimum;
     int maximum;
 };
 
-struct SliderRanges
-{
+struct SliderRanges {
     SliderRange diameter;
     SliderRange length;
 };
@@ -25,15 +23,14 @@ const char *UnitTextFor(UnitSystem system);
 
 // The fixed texts of the allowance labels, written as they stand (not
 // formatted from the constants), one per label that shows them.
-struct AllowanceTexts
-{
-    const char *layoutTopBottomSeam;   // Layout page, top seam allowance
-    const char *layoutSideSeam;        // Layout page, side and bottom seams
-    const char *topFoldover;           // Steps 1-4, the box on the Step 2 arrow
-    const char *dogEarDimension;       // Steps 1-4, the corner fold
-    const char *topDoubleFoldover;     // Steps 5-8, the box on the Step 5 arrow
-    const char *stepTwoSentence;       // Steps 1-4, inside the Step 2 sentence
-    const char *stepFiveSentence;      // Steps 5-8, inside the Step 5 sentence
+struct AllowanceTexts {
+    const char *layoutTopBottomSeam; // Layout page, top seam allowance
+    const char *layoutSideSeam; // Layout page, side and bottom seams
+    const char *topFoldover; // Steps 1-4, the box on the Step 2 arrow
+    const char *dogEarDimension; // Steps 1-4, the corner fold
+    const char *topDoubleFoldover; // Steps 5-8, the box on the Step 5 arrow
+    const char *stepTwoSentence; // Steps 1-4, inside the Step 2 sentence
+    const char *stepFiveSentence; // Steps 5-8, inside the Step 5 sentence
 };
 
 AllowanceTexts AllowanceTextsFor(UnitSystem system);

@@ -4,8 +4,7 @@
 
 // A point on the layout surface, in pixels, in single precision as the
 // diagram hands it over.
-struct SurfacePoint
-{
+struct SurfacePoint {
     float x;
     float y;
 };
@@ -14,8 +13,7 @@ struct SurfacePoint
 // the diagram needs. Coordinates are pixels from the top-left corner; colours
 // are 32-bit 0xRRGGBB values, where -1 (all bits set) stands for white.
 // Every operation leaves a current point behind, as noted.
-class LayoutSurface
-{
+class LayoutSurface {
 public:
     virtual ~LayoutSurface() = default;
 

@@ -226,12 +226,11 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
         return;
     }
 
-    struct Span
-    {
+    struct Span {
         int left;
         int right; // left > right: empty
     };
-    std::vector<Span> spans(rows, Span{ 1, 0 });
+    std::vector<Span> spans(rows, Span { 1, 0 });
     bool any = false;
     for (int row = 0; row < rows; ++row) {
         const double dy = (firstRow + row - centreY) / radiusY;

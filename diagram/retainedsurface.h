@@ -26,8 +26,7 @@ class QPainter;
 //
 // The operations since the last ClearSurface are kept as well, so that a
 // printout can be drawn as vectors at the printer's own resolution.
-class RetainedSurface : public LayoutSurface
-{
+class RetainedSurface : public LayoutSurface {
 public:
     RetainedSurface(QSize logicalSize, QColor background);
 
@@ -56,8 +55,7 @@ private:
 
     // One drawing operation as it was asked for. An ellipse keeps its centre
     // in (x1, y1) and its horizontal radius in x2.
-    struct Operation
-    {
+    struct Operation {
         Shape shape;
         float x1;
         float y1;
@@ -70,7 +68,8 @@ private:
     void perform(const Operation &operation);
     void rasterise(const Operation &operation);
     void rasteriseLine(int fromX, int fromY, int toX, int toY, QRgb rgb);
-    void rasteriseEllipse(double centreX, double centreY, double radiusX, double radiusY, QRgb outline);
+    void rasteriseEllipse(double centreX, double centreY, double radiusX, double radiusY,
+                          QRgb outline);
     // Logical pixels left..right by top..bottom, both ends included.
     void fillPixels(int left, int top, int right, int bottom, QRgb rgb);
     int deviceEdge(int logical) const;
@@ -83,5 +82,5 @@ private:
     qreal m_ratio = 1.0;
     QImage m_image;
     std::vector<Operation> m_operations;
-    SurfacePoint m_current{ 0.0f, 0.0f };
+    SurfacePoint m_current { 0.0f, 0.0f };
 };

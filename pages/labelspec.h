@@ -6,8 +6,7 @@
 
 // Fonts as designed, in points; the window turns them into pixel sizes so the
 // layout holds whatever DPI the screen reports.
-struct FontSpec
-{
+struct FontSpec {
     const char *family;
     double points;
     bool bold = false;
@@ -15,30 +14,28 @@ struct FontSpec
 };
 
 // The toolkit's default user-interface font, used by labels that name none.
-inline constexpr FontSpec PageFont{ "MS Sans Serif", 8.25 };
+inline constexpr FontSpec PageFont { "MS Sans Serif", 8.25 };
 
 enum class LabelFill {
-    None,   // transparent: only the text is painted
+    None, // transparent: only the text is painted
     Window, // the system window colour
     Colour, // LabelLook::fillColour
 };
 
-struct LabelLook
-{
+struct LabelLook {
     QRgb text;
     LabelFill fill;
     QRgb fillColour = 0;
     bool border = false;
 };
 
-inline constexpr LabelLook BlackOnClear{ 0x000000, LabelFill::None };
-inline constexpr LabelLook WhiteOnClear{ 0xFFFFFF, LabelFill::None };
-inline constexpr LabelLook Boxed{ 0x000000, LabelFill::Colour, 0xFFFFFF, true };
+inline constexpr LabelLook BlackOnClear { 0x000000, LabelFill::None };
+inline constexpr LabelLook WhiteOnClear { 0xFFFFFF, LabelFill::None };
+inline constexpr LabelLook Boxed { 0x000000, LabelFill::Colour, 0xFFFFFF, true };
 
 // One text label of a window: its object name, place and size in twips,
 // font, alignment, look and the caption it is created with.
-struct LabelSpec
-{
+struct LabelSpec {
     const char *name;
     QRect twips;
     FontSpec font;
@@ -49,9 +46,8 @@ struct LabelSpec
 };
 
 // A one-pixel line drawn on a page above its picture and below its labels.
-struct PlainLine
-{
+struct PlainLine {
     const char *name;
     QPoint from; // twips
-    QPoint to;   // twips
+    QPoint to; // twips
 };

@@ -4,40 +4,44 @@
 
 namespace {
 
-constexpr FontSpec Arial8{ "Arial", 8.25 };
-constexpr FontSpec Arial9{ "Arial", 9 };
-constexpr FontSpec Arial975{ "Arial", 9.75 };
-constexpr FontSpec Arial1125{ "Arial", 11.25 };
-constexpr FontSpec Arial12{ "Arial", 12 };
-constexpr FontSpec TitleFont{ "Arial", 12, true };
-constexpr FontSpec LinkFont{ "Arial", 12, true, true };
+constexpr FontSpec Arial8 { "Arial", 8.25 };
+constexpr FontSpec Arial9 { "Arial", 9 };
+constexpr FontSpec Arial975 { "Arial", 9.75 };
+constexpr FontSpec Arial1125 { "Arial", 11.25 };
+constexpr FontSpec Arial12 { "Arial", 12 };
+constexpr FontSpec TitleFont { "Arial", 12, true };
+constexpr FontSpec LinkFont { "Arial", 12, true, true };
 
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
 
-constexpr LabelLook TitleLook{ 0x000000, LabelFill::Colour, 0xFFFF00, true };
-constexpr LabelLook PrintLook{ 0x000000, LabelFill::Colour, 0xFFC0C0, true };
-constexpr LabelLook LinkLook{ 0x8080FF, LabelFill::Window };
+constexpr LabelLook TitleLook { 0x000000, LabelFill::Colour, 0xFFFF00, true };
+constexpr LabelLook PrintLook { 0x000000, LabelFill::Colour, 0xFFC0C0, true };
+constexpr LabelLook LinkLook { 0x8080FF, LabelFill::Window };
 
 // The title label runs past the right edge of the client area, so its right
 // border never shows.
 LabelSpec title(const char *text, int width)
 {
-    return { "Label1", QRect(0, 0, width, 300), TitleFont, Qt::AlignHCenter | Qt::AlignVCenter,
+    return { "Label1",  QRect(0, 0, width, 300),
+             TitleFont, Qt::AlignHCenter | Qt::AlignVCenter,
              TitleLook, text };
 }
 
 // The PRINT label stands in the bottom-right corner, partly outside the client area.
 LabelSpec print(int left, int top)
 {
-    return { "PrintThisForm", QRect(left, top, 690, 285), Arial975,
-             Qt::AlignHCenter | Qt::AlignVCenter, PrintLook, "PRINT" };
+    return { "PrintThisForm", QRect(left, top, 690, 285),
+             Arial975,        Qt::AlignHCenter | Qt::AlignVCenter,
+             PrintLook,       "PRINT" };
 }
 
 PageContent introduction()
 {
-    return { PageId::Introduction, "frm1Introduction", QPoint(0, 240),
+    return { PageId::Introduction,
+             "frm1Introduction",
+             QPoint(0, 240),
              {
                  { "btnWebLinks_Zarvo", QRect(3480, 5100, 4050, 285), LinkFont, Left, LinkLook,
                    MakerWebCaption, MakerWebAddress },
@@ -50,51 +54,68 @@ PageContent introduction()
 
 PageContent layout()
 {
-    return { PageId::Layout, "frm2Layout", QPoint(0, 240),
-             {
-                 title("LAYOUT", 8160),
-                 print(7470, 8355),
-                 { "lblSideSeam", QRect(4320, 2205, 855, 225), Arial9, Left, BlackOnClear, "1.0 cm" },
-                 { "lblTopBottomSeam", QRect(4320, 2445, 855, 225), Arial9, Left, BlackOnClear, "4.5 cm" },
-                 { "Label8", QRect(990, 3480, 975, 225), Arial975, Centre, BlackOnClear, "WIDTH =" },
-                 { "MaterialWidthValue", QRect(1920, 3480, 615, 255), Arial975, Right, BlackOnClear, "40" },
-                 { "lbl3", QRect(2550, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
-                 { "Label4", QRect(870, 3720, 1095, 225), Arial975, Centre, BlackOnClear, "LENGTH =" },
-                 { "MaterialLengthValue", QRect(1920, 3720, 615, 255), Arial975, Right, BlackOnClear, "40" },
-                 { "lbl4", QRect(2550, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
-                 { "Label3", QRect(4230, 3480, 975, 225), Arial975, Centre, BlackOnClear, "WIDTH =" },
-                 { "FinishedWidthValue", QRect(4980, 3480, 615, 255), Arial975, Right, BlackOnClear, "40" },
-                 { "lbl5", QRect(5640, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
-                 { "Label5", QRect(4080, 3720, 1095, 225), Arial975, Centre, BlackOnClear, "LENGTH =" },
-                 { "FinishedLengthValue", QRect(4980, 3720, 615, 255), Arial975, Right, BlackOnClear, "40" },
-                 { "lbl6", QRect(5640, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
-                 { "Label13", QRect(6195, 3480, 1215, 225), Arial975, Centre, BlackOnClear, "DIAMETER =" },
-                 { "Diameter", QRect(7110, 3480, 615, 255), Arial975, Right, BlackOnClear, "40" },
-                 { "lbl7", QRect(7725, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
-                 { "Label10", QRect(6420, 3720, 1095, 225), Arial975, Left, BlackOnClear, "LENGTH =" },
-                 { "PerspectiveLength", QRect(7110, 3720, 615, 255), Arial975, Right, BlackOnClear, "40" },
-                 { "lbl8", QRect(7725, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
-                 { "DrawstringLength", QRect(2160, 8340, 615, 255), Arial1125, Right, BlackOnClear, "40" },
-                 { "lbl9", QRect(2820, 8340, 375, 225), Arial12, Centre, BlackOnClear, "cm" },
-             },
-             {} };
+    return {
+        PageId::Layout,
+        "frm2Layout",
+        QPoint(0, 240),
+        {
+            title("LAYOUT", 8160),
+            print(7470, 8355),
+            { "lblSideSeam", QRect(4320, 2205, 855, 225), Arial9, Left, BlackOnClear, "1.0 cm" },
+            { "lblTopBottomSeam", QRect(4320, 2445, 855, 225), Arial9, Left, BlackOnClear,
+              "4.5 cm" },
+            { "Label8", QRect(990, 3480, 975, 225), Arial975, Centre, BlackOnClear, "WIDTH =" },
+            { "MaterialWidthValue", QRect(1920, 3480, 615, 255), Arial975, Right, BlackOnClear,
+              "40" },
+            { "lbl3", QRect(2550, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
+            { "Label4", QRect(870, 3720, 1095, 225), Arial975, Centre, BlackOnClear, "LENGTH =" },
+            { "MaterialLengthValue", QRect(1920, 3720, 615, 255), Arial975, Right, BlackOnClear,
+              "40" },
+            { "lbl4", QRect(2550, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
+            { "Label3", QRect(4230, 3480, 975, 225), Arial975, Centre, BlackOnClear, "WIDTH =" },
+            { "FinishedWidthValue", QRect(4980, 3480, 615, 255), Arial975, Right, BlackOnClear,
+              "40" },
+            { "lbl5", QRect(5640, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
+            { "Label5", QRect(4080, 3720, 1095, 225), Arial975, Centre, BlackOnClear, "LENGTH =" },
+            { "FinishedLengthValue", QRect(4980, 3720, 615, 255), Arial975, Right, BlackOnClear,
+              "40" },
+            { "lbl6", QRect(5640, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
+            { "Label13", QRect(6195, 3480, 1215, 225), Arial975, Centre, BlackOnClear,
+              "DIAMETER =" },
+            { "Diameter", QRect(7110, 3480, 615, 255), Arial975, Right, BlackOnClear, "40" },
+            { "lbl7", QRect(7725, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
+            { "Label10", QRect(6420, 3720, 1095, 225), Arial975, Left, BlackOnClear, "LENGTH =" },
+            { "PerspectiveLength", QRect(7110, 3720, 615, 255), Arial975, Right, BlackOnClear,
+              "40" },
+            { "lbl8", QRect(7725, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
+            { "DrawstringLength", QRect(2160, 8340, 615, 255), Arial1125, Right, BlackOnClear,
+              "40" },
+            { "lbl9", QRect(2820, 8340, 375, 225), Arial12, Centre, BlackOnClear, "cm" },
+        },
+        {}
+    };
 }
 
 PageContent stepsOneToFour()
 {
-    return { PageId::Steps1to4, "frm3Steps1to4", QPoint(30, 390),
+    return { PageId::Steps1to4,
+             "frm3Steps1to4",
+             QPoint(30, 390),
              {
                  print(7440, 8350),
                  title("STEPS 1 TO 4", 8140),
                  { "lbl10", QRect(3480, 1545, 855, 225), PageFont, Right, Boxed, "cm " },
-                 { "lblTopFoldover", QRect(3420, 3120, 735, 225), PageFont, Centre, Boxed, "3.0 cm " },
-                 { "lblDogEarDimension", QRect(120, 4560, 615, 225), PageFont, Centre, Boxed, "3.0 cm " },
+                 { "lblTopFoldover", QRect(3420, 3120, 735, 225), PageFont, Centre, Boxed,
+                   "3.0 cm " },
+                 { "lblDogEarDimension", QRect(120, 4560, 615, 225), PageFont, Centre, Boxed,
+                   "3.0 cm " },
                  { "lbl13", QRect(2160, 6720, 855, 225), PageFont, Right, Boxed, "cm " },
                  { "lbl14", QRect(5400, 6720, 855, 225), PageFont, Right, Boxed, "cm " },
                  { "WidthTotal", QRect(3480, 1560, 570, 240), Arial8, Right, BlackOnClear, "1.5" },
                  { "WidthRight", QRect(5400, 6735, 570, 240), Arial8, Right, BlackOnClear, "27.2" },
                  { "WidthLeft", QRect(2160, 6735, 570, 240), Arial8, Right, BlackOnClear, "27.2" },
-                 { "lblTopBottomSeam", QRect(2460, 3630, 615, 225), Arial9, Centre, WhiteOnClear, "3.0 cm" },
+                 { "lblTopBottomSeam", QRect(2460, 3630, 615, 225), Arial9, Centre, WhiteOnClear,
+                   "3.0 cm" },
              },
              {
                  { "Line7", QPoint(3600, 1650), QPoint(240, 1650) },
@@ -109,19 +130,25 @@ PageContent stepsOneToFour()
 
 PageContent stepsFiveToEight()
 {
-    return { PageId::Steps5to8, "frm4Steps5to8", QPoint(0, 480),
+    return { PageId::Steps5to8,
+             "frm4Steps5to8",
+             QPoint(0, 480),
              {
-                 { "lblTopDoubleFoldover", QRect(3960, 1260, 855, 225), PageFont, Centre, Boxed, "1.5 cm " },
+                 { "lblTopDoubleFoldover", QRect(3960, 1260, 855, 225), PageFont, Centre, Boxed,
+                   "1.5 cm " },
                  title("STEPS 5 TO 8", 8140),
                  print(7440, 8347),
-                 { "lblTopBottomSeam", QRect(2475, 1620, 615, 225), Arial9, Centre, WhiteOnClear, "1.5 cm" },
+                 { "lblTopBottomSeam", QRect(2475, 1620, 615, 225), Arial9, Centre, WhiteOnClear,
+                   "1.5 cm" },
              },
              {} };
 }
 
 PageContent squaredEnds()
 {
-    return { PageId::SquaredEnds, "frm5SquaredEnds", QPoint(0, 360),
+    return { PageId::SquaredEnds,
+             "frm5SquaredEnds",
+             QPoint(0, 360),
              { title("SQUARED BAG ENDS", 8140), print(7440, 8370) },
              {} };
 }
@@ -130,8 +157,8 @@ PageContent squaredEnds()
 
 const PageContent &PageContentFor(PageId page)
 {
-    static const PageContent pages[] = { introduction(), layout(), stepsOneToFour(),
-                                         stepsFiveToEight(), squaredEnds() };
+    static const PageContent pages[]
+        = { introduction(), layout(), stepsOneToFour(), stepsFiveToEight(), squaredEnds() };
     return pages[static_cast<int>(page) - 1];
 }
 
@@ -145,6 +172,7 @@ QRect TwipsToPixels(QRect twips)
 {
     // Convert both corners, so neighbouring labels keep meeting exactly.
     const QPoint topLeft = TwipsToPixels(twips.topLeft());
-    const QPoint bottomRight = TwipsToPixels(twips.topLeft() + QPoint(twips.width(), twips.height()));
+    const QPoint bottomRight
+        = TwipsToPixels(twips.topLeft() + QPoint(twips.width(), twips.height()));
     return QRect(topLeft, bottomRight - QPoint(1, 1));
 }

@@ -10,8 +10,7 @@
 // title, where the picture sits, and its labels and lines as designed. Labels
 // are listed from the bottom of the stack to the top; every page has its title
 // label "Label1", and every page but the Introduction a "PrintThisForm" label.
-struct PageContent
-{
+struct PageContent {
     PageId id;
     const char *windowName;
     QPoint pictureOrigin; // twips

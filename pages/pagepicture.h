@@ -15,8 +15,7 @@ class QPainter;
 
 // A page's fixed picture: its size and its items in drawing order, in picture
 // units of 1/2540 inch. Where no item paints, the picture is transparent.
-struct PagePicture
-{
+struct PagePicture {
     double width = 0;
     double height = 0;
     std::vector<PictureItem> items;

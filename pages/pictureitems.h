@@ -25,7 +25,7 @@ inline constexpr double Pt9 = 318;
 inline constexpr double Pt10 = 353;
 inline constexpr double Pt12 = 423;
 inline constexpr double Pt14 = 494;
-}
+} // namespace CharacterHeight
 
 namespace PictureColour {
 inline constexpr QRgb Black = 0x000000;
@@ -36,7 +36,7 @@ inline constexpr QRgb Inside = 0x0047FF; // fabric seen from the inside of the b
 inline constexpr QRgb Outside = 0xFF6633; // fabric seen from the outside, every fold
 inline constexpr QRgb Cord = 0xE6FF00; // the drawstring
 inline constexpr QRgb Heading = 0xFFFF00; // step headings on blue
-}
+} // namespace PictureColour
 
 // A rectangle given by two opposite corners, as the drawings are measured.
 constexpr QRectF pictureBox(double x1, double y1, double x2, double y2)
@@ -45,15 +45,13 @@ constexpr QRectF pictureBox(double x1, double y1, double x2, double y2)
 }
 
 // A filled rectangle without outline: boxes, rules, bars.
-struct FilledBox
-{
+struct FilledBox {
     QRectF rect;
     QRgb colour = PictureColour::Black;
 };
 
 // A filled polygon, optionally with a one-pixel outline.
-struct FilledPolygon
-{
+struct FilledPolygon {
     std::vector<QPointF> points;
     QRgb colour = PictureColour::Black;
     std::optional<QRgb> outline {};
@@ -61,8 +59,7 @@ struct FilledPolygon
 
 // A band of the given width running inside the outer edge, its outer corners
 // rounded: the frame of a box, the border of the drawstring cord.
-struct RoundedFrame
-{
+struct RoundedFrame {
     QRectF outer;
     double width = 0;
     double radius = 0;
@@ -70,15 +67,13 @@ struct RoundedFrame
 };
 
 // A rectangle outlined with a line one pixel wide, not filled.
-struct OutlineBox
-{
+struct OutlineBox {
     QRectF rect;
     QRgb colour = PictureColour::Black;
 };
 
 // A straight line one pixel wide.
-struct HairLine
-{
+struct HairLine {
     QPointF from;
     QPointF to;
     QRgb colour = PictureColour::Black;
@@ -91,8 +86,7 @@ struct HairLine
 // A natural line with endsAt set never reaches past it: the drawings were laid
 // out with screen-hinted Arial, a few per cent narrower than the outlines, and
 // a label follows such a line, so a longer line is condensed to end there.
-struct TextLine
-{
+struct TextLine {
     QPointF start;
     QString text;
     double size = CharacterHeight::Pt10;
@@ -103,8 +97,7 @@ struct TextLine
 };
 
 // A grey rule 40 units high between the strips of a steps page.
-struct SeparatorRule
-{
+struct SeparatorRule {
     double left = 0;
     double right = 0;
     double top = 0;
@@ -112,8 +105,7 @@ struct SeparatorRule
 
 // Dashes laid from `from` towards `to`, centred on that line, one every
 // `period` units; the last dash is cut short where the line ends.
-struct StitchLine
-{
+struct StitchLine {
     QPointF from;
     QPointF to;
     double thickness = 40;
@@ -122,8 +114,7 @@ struct StitchLine
     QRgb colour = PictureColour::Black;
 };
 
-struct ArrowHead
-{
+struct ArrowHead {
     double length; // along the shaft
     double width; // across its base
 };
@@ -132,12 +123,11 @@ namespace ArrowHeads {
 inline constexpr ArrowHead Long { 330, 220 };
 inline constexpr ArrowHead Short { 270, 180 };
 inline constexpr ArrowHead Small { 225, 150 };
-}
+} // namespace ArrowHeads
 
 // A one-pixel shaft between two filled heads whose tips mark the measured
 // distance; the shaft runs a little way under each head.
-struct DimensionArrow
-{
+struct DimensionArrow {
     QPointF tipA;
     QPointF tipB;
     ArrowHead head = ArrowHeads::Long;

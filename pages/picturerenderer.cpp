@@ -48,15 +48,18 @@ constexpr qreal ShaftUnderHead = 56;
 
 } // namespace
 
-PictureRenderer::PictureRenderer(QPainter &painter) : m_painter(painter) { }
+PictureRenderer::PictureRenderer(QPainter &painter)
+    : m_painter(painter)
+{
+}
 
 void PictureRenderer::render(const PagePicture &picture)
 {
     m_painter.save();
     m_pixelTransform = m_painter.worldTransform();
-    m_painter.setClipRect(QRectF(0, 0, picture.width * PixelsPerPictureUnit,
-                                 picture.height * PixelsPerPictureUnit),
-                          Qt::IntersectClip);
+    m_painter.setClipRect(
+        QRectF(0, 0, picture.width * PixelsPerPictureUnit, picture.height * PixelsPerPictureUnit),
+        Qt::IntersectClip);
     m_painter.scale(PixelsPerPictureUnit, PixelsPerPictureUnit);
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);

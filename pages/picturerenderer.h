@@ -13,8 +13,7 @@ struct PagePicture;
 // into an image or on a printer: fills and text in picture units under a
 // scale, one-pixel lines snapped to the logical pixel grid so they stay crisp
 // at 96 dpi and keep one logical pixel's width on paper.
-class PictureRenderer
-{
+class PictureRenderer {
 public:
     explicit PictureRenderer(QPainter &painter);
 

@@ -6,8 +6,7 @@
 
 namespace {
 
-struct Token
-{
+struct Token {
     QString text;
     bool isGap;
 };

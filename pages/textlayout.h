@@ -7,8 +7,7 @@
 class QFontMetricsF;
 
 // One word of a laid-out text line and the x where it starts.
-struct PlacedWord
-{
+struct PlacedWord {
     QString word;
     qreal x;
 };

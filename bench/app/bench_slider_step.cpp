@@ -16,8 +16,7 @@
 
 namespace {
 
-template<typename Step>
-double medianMicroseconds(int runs, Step step)
+template <typename Step> double medianMicroseconds(int runs, Step step)
 {
     std::vector<double> times;
     times.reserve(runs);
@@ -43,7 +42,8 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     const int runs = 2000;
-    const double calculate = medianMicroseconds(runs, [&](int i) { diameter->setValue(7 + i % 94); });
+    const double calculate
+        = medianMicroseconds(runs, [&](int i) { diameter->setValue(7 + i % 94); });
     const double stepAndRepaint = medianMicroseconds(runs, [&](int i) {
         diameter->setValue(7 + (i * 37) % 94);
         QApplication::processEvents(); // the repaints the step asked for

@@ -22,10 +22,9 @@ namespace {
 
 constexpr int Runs = 2000;
 
-struct Timing
-{
+struct Timing {
     double median;
-    double low;  // 5th percentile
+    double low; // 5th percentile
     double high; // 95th percentile
 };
 

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QLabel label(QStringLiteral("Zarvo Kite Bag"));
     label.setWindowTitle(QStringLiteral("startup-minimal"));
     label.setMinimumSize(235, 40);
-    QuitAfterFirstPaint quit{ &label };
+    QuitAfterFirstPaint quit { &label };
     label.show();
     return app.exec();
 }

@@ -9,8 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class QuitAfterFirstPaint : public QObject
-{
+class QuitAfterFirstPaint : public QObject {
 public:
     explicit QuitAfterFirstPaint(std::initializer_list<QWidget *> windows)
     {

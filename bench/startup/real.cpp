@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
     Main window;
-    QuitAfterFirstPaint quit{ &window, window.page(PageId::Layout) };
+    QuitAfterFirstPaint quit { &window, window.page(PageId::Layout) };
     window.show();
     window.activateWindow();
     return app.exec();

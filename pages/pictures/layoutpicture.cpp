@@ -8,7 +8,9 @@ namespace Size = CharacterHeight;
 TextLine text(double x, double baseline, double size, const char *utf8,
               std::optional<double> justifyTo = {})
 {
-    return TextLine { QPointF(x, baseline), QString::fromUtf8(utf8), size, false, Black, justifyTo };
+    return TextLine {
+        QPointF(x, baseline), QString::fromUtf8(utf8), size, false, Black, justifyTo
+    };
 }
 
 // A natural line that a label follows: it must not run into the label.

@@ -8,8 +8,7 @@
 
 // The Layout page as a whole: the diagram beneath, the picture over it and
 // the labels on top, rendered the way the screen shows it.
-class tst_LayoutPage : public QObject
-{
+class tst_LayoutPage : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,10 +100,14 @@ void tst_LayoutPage::widestValuesFitTheirLabels_data()
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("unit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("material width 316.16") << QByteArray("MaterialWidthValue") << QByteArray("lbl3") << "316.16";
-    QTest::newRow("material length 205.50") << QByteArray("MaterialLengthValue") << QByteArray("lbl4") << "205.50";
-    QTest::newRow("flat width 157.1") << QByteArray("FinishedWidthValue") << QByteArray("lbl5") << "157.1";
-    QTest::newRow("drawstring 344.2") << QByteArray("DrawstringLength") << QByteArray("lbl9") << "344.2";
+    QTest::newRow("material width 316.16")
+        << QByteArray("MaterialWidthValue") << QByteArray("lbl3") << "316.16";
+    QTest::newRow("material length 205.50")
+        << QByteArray("MaterialLengthValue") << QByteArray("lbl4") << "205.50";
+    QTest::newRow("flat width 157.1")
+        << QByteArray("FinishedWidthValue") << QByteArray("lbl5") << "157.1";
+    QTest::newRow("drawstring 344.2")
+        << QByteArray("DrawstringLength") << QByteArray("lbl9") << "344.2";
 }
 
 void tst_LayoutPage::widestValuesFitTheirLabels()
@@ -119,11 +122,14 @@ void tst_LayoutPage::widestValuesFitTheirLabels()
     QLabel *unitLabel = layoutPage()->label(unit.constData());
     QCOMPARE(number->text(), text);
     // One line, inside the label, right-aligned: it ends before the unit begins.
-    const QRect ink = number->fontMetrics().boundingRect(number->rect(), int(number->alignment()), text);
+    const QRect ink
+        = number->fontMetrics().boundingRect(number->rect(), int(number->alignment()), text);
     QVERIFY2(ink.left() >= 0, qPrintable(QStringLiteral("starts at %1").arg(ink.left())));
     QVERIFY(ink.height() <= number->height());
-    QVERIFY(number->geometry().left() + ink.right() < unitLabel->geometry().left()
-            + (unitLabel->width() - unitLabel->fontMetrics().horizontalAdvance(unitLabel->text())) / 2);
+    QVERIFY(
+        number->geometry().left() + ink.right() < unitLabel->geometry().left()
+            + (unitLabel->width() - unitLabel->fontMetrics().horizontalAdvance(unitLabel->text()))
+                / 2);
 }
 
 QTEST_MAIN(tst_LayoutPage)

@@ -4,16 +4,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QUrl>
 
 // The whole application built in-process: controls are found by their
 // object names and driven with real clicks and keys.
-class tst_Main : public QObject
-{
+class tst_Main : public QObject {
     Q_OBJECT
 
 private slots:
@@ -128,7 +127,8 @@ void tst_Main::startUpState_data()
     QTest::addColumn<QString>("text");
 
     const auto row = [](const char *window, const char *name, const char *text) {
-        QTest::addRow("%s.%s", window, name) << QByteArray(window) << QByteArray(name) << QString::fromUtf8(text);
+        QTest::addRow("%s.%s", window, name)
+            << QByteArray(window) << QByteArray(name) << QString::fromUtf8(text);
     };
     row("Main", "Diameter", "18");
     row("Main", "Length", "79");
@@ -169,7 +169,7 @@ void tst_Main::startUpState()
 void tst_Main::startUpWindows()
 {
     QCOMPARE(m_main->currentPage(), std::optional(PageId::Layout));
-    QCOMPARE(visiblePages(), QList<PageWindow *>{ m_main->page(PageId::Layout) });
+    QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Layout) });
     QCOMPARE(m_main->centralWidget()->size(), QSize(235, 555));
     QCOMPARE(m_main->pos(), QPoint(0, 0));
     QCOMPARE(m_main->page(PageId::Layout)->pos(), QPoint(238, 0));
@@ -215,11 +215,21 @@ void tst_Main::keyboardMovesTheDiameter_data()
     QTest::addColumn<QString>("diameter");
     QTest::addColumn<QString>("materialWidth");
     QTest::addColumn<QString>("halfWidth");
-    QTest::newRow("right arrow: small step") << int(Qt::Key_Right) << "19" << "61.69" << "27.8";
-    QTest::newRow("left arrow: small step") << int(Qt::Key_Left) << "17" << "55.41" << "24.7";
-    QTest::newRow("page up: large step") << int(Qt::Key_PageUp) << "23" << "74.26" << "34.1";
-    QTest::newRow("home: minimum") << int(Qt::Key_Home) << "7" << "23.99" << "9.0";
-    QTest::newRow("end: maximum") << int(Qt::Key_End) << "100" << "316.16" << "155.1";
+    QTest::newRow("right arrow: small step") << int(Qt::Key_Right) << "19"
+                                             << "61.69"
+                                             << "27.8";
+    QTest::newRow("left arrow: small step") << int(Qt::Key_Left) << "17"
+                                            << "55.41"
+                                            << "24.7";
+    QTest::newRow("page up: large step") << int(Qt::Key_PageUp) << "23"
+                                         << "74.26"
+                                         << "34.1";
+    QTest::newRow("home: minimum") << int(Qt::Key_Home) << "7"
+                                   << "23.99"
+                                   << "9.0";
+    QTest::newRow("end: maximum") << int(Qt::Key_End) << "100"
+                                  << "316.16"
+                                  << "155.1";
 }
 
 void tst_Main::keyboardMovesTheDiameter()
@@ -284,15 +294,17 @@ void tst_Main::unitSwitch_data()
 
     QTest::newRow("metric defaults 18/79 -> 7/31 in.") << false << 18 << 79 << 7 << 31 << "22.99";
     QTest::newRow("metric 7/15 -> 3/6 in.: 7 rounds up, 15 hits the minimum")
-            << false << 7 << 15 << 3 << 6 << "10.42";
+        << false << 7 << 15 << 3 << 6 << "10.42";
     QTest::newRow("metric 100/200 -> 39/79 in.: 100 at the maximum, 200 rounds")
-            << false << 100 << 200 << 39 << 79 << "123.52";
+        << false << 100 << 200 << 39 << 79 << "123.52";
     QTest::newRow("metric 64 -> 25 in. after the new maximum pulled it to 39")
-            << false << 64 << 79 << 25 << 31 << "79.54";
-    QTest::newRow("imperial 25/75 -> 63/190 cm, not 64/191") << true << 25 << 75 << 63 << 190 << "199.92";
-    QTest::newRow("imperial 2/6 -> 7/15 cm: 2 hits the minimum") << true << 2 << 6 << 7 << 15 << "23.99";
+        << false << 64 << 79 << 25 << 31 << "79.54";
+    QTest::newRow("imperial 25/75 -> 63/190 cm, not 64/191")
+        << true << 25 << 75 << 63 << 190 << "199.92";
+    QTest::newRow("imperial 2/6 -> 7/15 cm: 2 hits the minimum")
+        << true << 2 << 6 << 7 << 15 << "23.99";
     QTest::newRow("imperial 39/79 -> 99/200 cm: 79 hits the maximum")
-            << true << 39 << 79 << 99 << 200 << "313.02";
+        << true << 39 << 79 << 99 << 200 << "313.02";
 }
 
 void tst_Main::unitSwitch()
@@ -361,8 +373,10 @@ void tst_Main::sentenceLabelsAgreeWithTheirBoxes_data()
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QString>("stepTwo");
     QTest::addColumn<QString>("stepFive");
-    QTest::newRow("imperial") << QByteArray("optImperial") << "1.50 in." << "0.75 in.";
-    QTest::newRow("back to metric") << QByteArray("optMetric") << "3.0 cm" << "1.5 cm";
+    QTest::newRow("imperial") << QByteArray("optImperial") << "1.50 in."
+                              << "0.75 in.";
+    QTest::newRow("back to metric") << QByteArray("optMetric") << "3.0 cm"
+                                    << "1.5 cm";
 }
 
 void tst_Main::sentenceLabelsAgreeWithTheirBoxes()
@@ -412,7 +426,7 @@ void tst_Main::pageButtonsShowOnePageAtATime()
     clickLabel("btnSteps5to8");
     clickLabel(button.constData());
     PageWindow *shown = m_main->page(PageId(page));
-    QCOMPARE(visiblePages(), QList<PageWindow *>{ shown });
+    QCOMPARE(visiblePages(), QList<PageWindow *> { shown });
     QCOMPARE(m_main->currentPage(), std::optional(PageId(page)));
     QCOMPARE(shown->pos(), m_main->pos() + QPoint(238, 0));
 }
@@ -423,11 +437,14 @@ void tst_Main::reclickShowsTheSamePageAgain()
     PageWindow *steps = m_main->page(PageId::Steps1to4);
     int hides = 0;
     int shows = 0;
-    struct Watcher : QObject
-    {
+    struct Watcher : QObject {
         int &hides;
         int &shows;
-        Watcher(int &h, int &s) : hides(h), shows(s) { }
+        Watcher(int &h, int &s)
+            : hides(h)
+            , shows(s)
+        {
+        }
         bool eventFilter(QObject *, QEvent *event) override
         {
             hides += event->type() == QEvent::Hide;
@@ -440,7 +457,7 @@ void tst_Main::reclickShowsTheSamePageAgain()
     steps->removeEventFilter(&watcher);
     QCOMPARE(hides, 1);
     QCOMPARE(shows, 1);
-    QCOMPARE(visiblePages(), QList<PageWindow *>{ steps });
+    QCOMPARE(visiblePages(), QList<PageWindow *> { steps });
 }
 
 void tst_Main::pagePlacedBesideMovedMainWindow()
@@ -463,7 +480,7 @@ void tst_Main::minimiseHidesRestoreShowsCurrentPage()
     m_main->showMinimized();
     QVERIFY(visiblePages().isEmpty());
     m_main->showNormal();
-    QCOMPARE(visiblePages(), QList<PageWindow *>{ m_main->page(PageId::Steps5to8) });
+    QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Steps5to8) });
     QCOMPARE(m_main->currentPage(), std::optional(PageId::Steps5to8));
 }
 
@@ -488,7 +505,8 @@ void tst_Main::exitClosesAllWindows()
 
 void tst_Main::accessibleControls()
 {
-    QAccessibleInterface *diameter = QAccessible::queryAccessibleInterface(slider("DiameterSlider"));
+    QAccessibleInterface *diameter
+        = QAccessible::queryAccessibleInterface(slider("DiameterSlider"));
     QVERIFY(diameter);
     QCOMPARE(diameter->text(QAccessible::Name), QStringLiteral("Diameter of opening"));
     QCOMPARE(diameter->valueInterface()->currentValue().toInt(), 18);
@@ -496,28 +514,31 @@ void tst_Main::accessibleControls()
              QStringLiteral("Length"));
 
     // The page buttons read as buttons and can be pressed without focus.
-    QAccessibleInterface *steps = QAccessible::queryAccessibleInterface(label("Main", "btnSteps1to4"));
+    QAccessibleInterface *steps
+        = QAccessible::queryAccessibleInterface(label("Main", "btnSteps1to4"));
     QVERIFY(steps);
     QCOMPARE(steps->role(), QAccessible::Button);
     QCOMPARE(steps->text(QAccessible::Name), QStringLiteral("STEPS 1 - 4"));
     QVERIFY(steps->actionInterface());
-    QVERIFY(steps->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(steps->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
     steps->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(visiblePages(), QList<PageWindow *>{ m_main->page(PageId::Steps1to4) });
+    QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Steps1to4) });
 
-    QAccessibleInterface *print = QAccessible::queryAccessibleInterface(label("frm3Steps1to4", "PrintThisForm"));
+    QAccessibleInterface *print
+        = QAccessible::queryAccessibleInterface(label("frm3Steps1to4", "PrintThisForm"));
     QCOMPARE(print->role(), QAccessible::Button);
 
     // Every value label is readable.
-    QAccessibleInterface *width = QAccessible::queryAccessibleInterface(label("frm2Layout", "MaterialWidthValue"));
+    QAccessibleInterface *width
+        = QAccessible::queryAccessibleInterface(label("frm2Layout", "MaterialWidthValue"));
     QCOMPARE(width->text(QAccessible::Name), QStringLiteral("58.55"));
 }
 
 namespace {
 
 // Catches what the program hands to the desktop's open action.
-class UrlRecorder : public QObject
-{
+class UrlRecorder : public QObject {
     Q_OBJECT
 
 public:
@@ -535,9 +556,11 @@ void tst_Main::linkLabelsOpenTheMakersAddresses_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QUrl>("opened");
     QTest::newRow("web address: caption with its slash, opened without")
-            << QByteArray("btnWebLinks_Zarvo") << "http://www.example.com/" << QUrl(QStringLiteral("http://www.example.com"));
+        << QByteArray("btnWebLinks_Zarvo") << "http://www.example.com/"
+        << QUrl(QStringLiteral("http://www.example.com"));
     QTest::newRow("mail address: a new mail")
-            << QByteArray("btnWebLinks_ZarvoMail") << "bags@example.com" << QUrl(QStringLiteral("mailto:bags@example.com"));
+        << QByteArray("btnWebLinks_ZarvoMail") << "bags@example.com"
+        << QUrl(QStringLiteral("mailto:bags@example.com"));
 }
 
 void tst_Main::linkLabelsOpenTheMakersAddresses()
@@ -557,8 +580,8 @@ void tst_Main::linkLabelsOpenTheMakersAddresses()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 
-    QCOMPARE(recorder.opened, QList<QUrl>{ opened });
-    QCOMPARE(visiblePages(), QList<PageWindow *>{ m_main->page(PageId::Introduction) });
+    QCOMPARE(recorder.opened, QList<QUrl> { opened });
+    QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Introduction) });
     QCOMPARE(m_main->currentPage(), std::optional(PageId::Introduction));
 }
 

@@ -16,8 +16,7 @@ namespace {
 
 // Stands in for the default printer: renders the page the way the real one
 // does, into an image, and notes what the PRINT label looked like meanwhile.
-class RecordingPrinter : public PagePrinter
-{
+class RecordingPrinter : public PagePrinter {
 public:
     QString printerName = QStringLiteral("Test queue");
     bool succeeds = true;
@@ -51,8 +50,7 @@ int countPixels(const QImage &image, QRgb colour)
 
 } // namespace
 
-class tst_Printing : public QObject
-{
+class tst_Printing : public QObject {
     Q_OBJECT
 
 private slots:
@@ -164,8 +162,8 @@ void tst_Printing::missingOrFailingPrinterIsReported_data()
     QTest::addColumn<int>("jobs");
     QTest::addColumn<QString>("messageStart");
     QTest::newRow("no default printer") << QString() << true << 0 << "There is no default printer";
-    QTest::newRow("print job fails") << "Broken queue" << false << 1
-                                     << "The page could not be printed on Broken queue";
+    QTest::newRow("print job fails")
+        << "Broken queue" << false << 1 << "The page could not be printed on Broken queue";
 }
 
 void tst_Printing::missingOrFailingPrinterIsReported()

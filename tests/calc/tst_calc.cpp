@@ -50,8 +50,7 @@ double distanceToHalfway(double value, int decimals)
     return std::abs(scaled - (std::floor(scaled) + 0.5)) / scale;
 }
 
-struct Positions
-{
+struct Positions {
     int diameter;
     int length;
 };
@@ -68,8 +67,7 @@ Positions switchTo(UnitSystem target, Positions from)
 
 // A stream locale with a decimal comma and grouping, built in code so it is
 // available on every machine.
-class CommaPunct : public std::numpunct<char>
-{
+class CommaPunct : public std::numpunct<char> {
 protected:
     char do_decimal_point() const override { return ','; }
     char do_thousands_sep() const override { return '.'; }
@@ -78,8 +76,7 @@ protected:
 
 } // namespace
 
-class tst_Calc : public QObject
-{
+class tst_Calc : public QObject {
     Q_OBJECT
 
 private slots:
@@ -132,7 +129,8 @@ void tst_Calc::constants_data()
 
     QTest::newRow("metric") << UnitSystem::Metric << 1.0 << 4.5 << 3.0 << 1.0 << 2.0 << 30.0;
     // Round inch values of their own: 30 cm of cord is 12 in., not 11.8 in.
-    QTest::newRow("imperial") << UnitSystem::Imperial << Factor << 2.25 << 1.5 << 0.5 << 1.0 << 12.0;
+    QTest::newRow("imperial") << UnitSystem::Imperial << Factor << 2.25 << 1.5 << 0.5 << 1.0
+                              << 12.0;
 }
 
 void tst_Calc::constants()
@@ -163,24 +161,29 @@ void tst_Calc::workedExamples_data()
 
     const auto m = UnitSystem::Metric;
     const auto i = UnitSystem::Imperial;
-    QTest::newRow("metric defaults 18/79")
-        << m << 18 << 79 << u"58.55"_s << u"84.50"_s << u"28.3"_s << u"79.0"_s << u"86.5"_s << u"58.5"_s << u"26.3"_s;
+    QTest::newRow("metric defaults 18/79") << m << 18 << 79 << u"58.55"_s << u"84.50"_s << u"28.3"_s
+                                           << u"79.0"_s << u"86.5"_s << u"58.5"_s << u"26.3"_s;
     // The same material width shows as 23.99 and 24.0 in its two formats.
     QTest::newRow("metric both minimum 7/15")
-        << m << 7 << 15 << u"23.99"_s << u"20.50"_s << u"11.0"_s << u"15.0"_s << u"52.0"_s << u"24.0"_s << u"9.0"_s;
+        << m << 7 << 15 << u"23.99"_s << u"20.50"_s << u"11.0"_s << u"15.0"_s << u"52.0"_s
+        << u"24.0"_s << u"9.0"_s;
     QTest::newRow("metric both maximum 100/200")
-        << m << 100 << 200 << u"316.16"_s << u"205.50"_s << u"157.1"_s << u"200.0"_s << u"344.2"_s << u"316.2"_s << u"155.1"_s;
-    QTest::newRow("metric 20/79")
-        << m << 20 << 79 << u"64.83"_s << u"84.50"_s << u"31.4"_s << u"79.0"_s << u"92.8"_s << u"64.8"_s << u"29.4"_s;
+        << m << 100 << 200 << u"316.16"_s << u"205.50"_s << u"157.1"_s << u"200.0"_s << u"344.2"_s
+        << u"316.2"_s << u"155.1"_s;
+    QTest::newRow("metric 20/79") << m << 20 << 79 << u"64.83"_s << u"84.50"_s << u"31.4"_s
+                                  << u"79.0"_s << u"92.8"_s << u"64.8"_s << u"29.4"_s;
     // 71.1150372: the shown value nearest to a halfway point.
     QTest::newRow("metric nearest to a half 22/79")
-        << m << 22 << 79 << u"71.12"_s << u"84.50"_s << u"34.6"_s << u"79.0"_s << u"99.1"_s << u"71.1"_s << u"32.6"_s;
-    QTest::newRow("imperial both minimum 2/6")
-        << i << 2 << 6 << u"7.28"_s << u"8.75"_s << u"3.1"_s << u"6.0"_s << u"18.3"_s << u"7.3"_s << u"2.1"_s;
+        << m << 22 << 79 << u"71.12"_s << u"84.50"_s << u"34.6"_s << u"79.0"_s << u"99.1"_s
+        << u"71.1"_s << u"32.6"_s;
+    QTest::newRow("imperial both minimum 2/6") << i << 2 << 6 << u"7.28"_s << u"8.75"_s << u"3.1"_s
+                                               << u"6.0"_s << u"18.3"_s << u"7.3"_s << u"2.1"_s;
     QTest::newRow("imperial defaults after one switch 7/31")
-        << i << 7 << 31 << u"22.99"_s << u"33.75"_s << u"11.0"_s << u"31.0"_s << u"34.0"_s << u"23.0"_s << u"10.0"_s;
+        << i << 7 << 31 << u"22.99"_s << u"33.75"_s << u"11.0"_s << u"31.0"_s << u"34.0"_s
+        << u"23.0"_s << u"10.0"_s;
     QTest::newRow("imperial both maximum 39/79")
-        << i << 39 << 79 << u"123.52"_s << u"81.75"_s << u"61.3"_s << u"79.0"_s << u"134.5"_s << u"123.5"_s << u"60.3"_s;
+        << i << 39 << 79 << u"123.52"_s << u"81.75"_s << u"61.3"_s << u"79.0"_s << u"134.5"_s
+        << u"123.5"_s << u"60.3"_s;
 }
 
 void tst_Calc::workedExamples()
@@ -262,8 +265,8 @@ void tst_Calc::wholeNumberFormat()
 
 void tst_Calc::formatsIgnoreCLocale()
 {
-    const char *const candidates[] = { "de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8",
-                                       "fr_FR.utf8", "nl_NL.UTF-8", "es_ES.UTF-8" };
+    const char *const candidates[] = { "de_DE.UTF-8", "de_DE.utf8",  "de_DE",      "fr_FR.UTF-8",
+                                       "fr_FR.utf8",  "nl_NL.UTF-8", "es_ES.UTF-8" };
     const char *chosen = nullptr;
     for (const char *name : candidates) {
         if (std::setlocale(LC_ALL, name) && std::localeconv()->decimal_point[0] == ',') {
@@ -287,8 +290,8 @@ void tst_Calc::formatsIgnoreCLocale()
 
 void tst_Calc::formatsIgnoreStreamLocale()
 {
-    const std::locale previous =
-        std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    const std::locale previous
+        = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
     const auto restore = qScopeGuard([&previous] { std::locale::global(previous); });
 
     // A stream now writes a decimal comma and groups thousands.
@@ -356,13 +359,13 @@ void tst_Calc::everySliderPosition()
                 || bag.HalfWidth != shortest.HalfWidth)
                 QFAIL(where + " a width or the cord changes with the length");
 
-            const BagDimensions sameLength = ComputeBagDimensions(system, ranges.diameter.minimum, l);
+            const BagDimensions sameLength
+                = ComputeBagDimensions(system, ranges.diameter.minimum, l);
             if (bag.MaterialLength != sameLength.MaterialLength
                 || bag.FinishedLength != sameLength.FinishedLength)
                 QFAIL(where + " a length changes with the diameter");
 
-            const struct
-            {
+            const struct {
                 const char *label;
                 double value;
                 int decimals;
@@ -446,8 +449,9 @@ void tst_Calc::allowanceTexts_data()
     QTest::newRow("metric") << UnitSystem::Metric << QByteArray("4.5 cm") << QByteArray("1.0 cm")
                             << QByteArray("3.0 cm") << QByteArray("3.0 cm") << QByteArray("1.5 cm")
                             << QByteArray("3.0 cm") << QByteArray("1.5 cm");
-    QTest::newRow("imperial") << UnitSystem::Imperial << QByteArray("2.25 in.") << QByteArray("0.50 in.")
-                              << QByteArray("1.50 in.") << QByteArray("1.50 in.") << QByteArray("0.75 in.")
+    QTest::newRow("imperial") << UnitSystem::Imperial << QByteArray("2.25 in.")
+                              << QByteArray("0.50 in.") << QByteArray("1.50 in.")
+                              << QByteArray("1.50 in.") << QByteArray("0.75 in.")
                               << QByteArray("1.50 in.") << QByteArray("0.75 in.");
 }
 
@@ -478,19 +482,26 @@ void tst_Calc::conversionAtRangeEnds_data()
     const auto i = UnitSystem::Imperial;
     QTest::newRow("metric diameter 7, rounded up to 3 not held at 2")
         << m << true << 7 << u"2.7559056"_s << u"rounded"_s << 3;
-    QTest::newRow("metric diameter 18 (default)") << m << true << 18 << u"7.0866144"_s << u"rounded"_s << 7;
+    QTest::newRow("metric diameter 18 (default)")
+        << m << true << 18 << u"7.0866144"_s << u"rounded"_s << 7;
     QTest::newRow("metric diameter 64, from above the new maximum")
         << m << true << 64 << u"25.1968512"_s << u"rounded"_s << 25;
     QTest::newRow("metric diameter 100") << m << true << 100 << u"39.37008"_s << u"maximum"_s << 39;
-    QTest::newRow("metric length 15, by the minimum") << m << false << 15 << u"5.905512"_s << u"minimum"_s << 6;
-    QTest::newRow("metric length 79 (default)") << m << false << 79 << u"31.1023632"_s << u"rounded"_s << 31;
+    QTest::newRow("metric length 15, by the minimum")
+        << m << false << 15 << u"5.905512"_s << u"minimum"_s << 6;
+    QTest::newRow("metric length 79 (default)")
+        << m << false << 79 << u"31.1023632"_s << u"rounded"_s << 31;
     QTest::newRow("metric length 200, by rounding not the maximum")
         << m << false << 200 << u"78.74016"_s << u"rounded"_s << 79;
-    QTest::newRow("imperial diameter 2, by the minimum") << i << true << 2 << u"5.07999984"_s << u"minimum"_s << 7;
-    QTest::newRow("imperial diameter 25, 63 not 64") << i << true << 25 << u"63.49999797"_s << u"rounded"_s << 63;
-    QTest::newRow("imperial diameter 39") << i << true << 39 << u"99.05999683"_s << u"rounded"_s << 99;
+    QTest::newRow("imperial diameter 2, by the minimum")
+        << i << true << 2 << u"5.07999984"_s << u"minimum"_s << 7;
+    QTest::newRow("imperial diameter 25, 63 not 64")
+        << i << true << 25 << u"63.49999797"_s << u"rounded"_s << 63;
+    QTest::newRow("imperial diameter 39")
+        << i << true << 39 << u"99.05999683"_s << u"rounded"_s << 99;
     QTest::newRow("imperial length 6") << i << false << 6 << u"15.23999951"_s << u"rounded"_s << 15;
-    QTest::newRow("imperial length 75, 190 not 191") << i << false << 75 << u"190.49999390"_s << u"rounded"_s << 190;
+    QTest::newRow("imperial length 75, 190 not 191")
+        << i << false << 75 << u"190.49999390"_s << u"rounded"_s << 190;
     QTest::newRow("imperial length 79, by the maximum")
         << i << false << 79 << u"200.65999358"_s << u"maximum"_s << 200;
 }
@@ -535,7 +546,8 @@ void tst_Calc::roundTrips_data()
     const auto i = UnitSystem::Imperial;
     QTest::newRow("metric defaults 18/79 come back") << m << 18 << 79 << 7 << 31 << 18 << 79;
     QTest::newRow("metric minimum 7/15 comes back as 8/15") << m << 7 << 15 << 3 << 6 << 8 << 15;
-    QTest::newRow("metric maximum 100/200 comes back as 99/200") << m << 100 << 200 << 39 << 79 << 99 << 200;
+    QTest::newRow("metric maximum 100/200 comes back as 99/200")
+        << m << 100 << 200 << 39 << 79 << 99 << 200;
     QTest::newRow("imperial 25/75 comes back") << i << 25 << 75 << 63 << 190 << 25 << 75;
     QTest::newRow("imperial minimum 2/6 comes back as 3/6") << i << 2 << 6 << 7 << 15 << 3 << 6;
 }
@@ -606,7 +618,7 @@ void tst_Calc::clampedPosition_data()
 void tst_Calc::clampedPosition()
 {
     QFETCH(double, converted);
-    QTEST(ClampedPosition(converted, SliderRange{ 2, 39 }), "expected");
+    QTEST(ClampedPosition(converted, SliderRange { 2, 39 }), "expected");
 }
 
 void tst_Calc::everyPositionConvertsIntoTargetRange_data()
@@ -656,19 +668,21 @@ void tst_Calc::imperialPositionsSurviveDoubleSwitch()
     QList<int> lostLengths;
 
     for (int d = ranges.diameter.minimum; d <= ranges.diameter.maximum; ++d) {
-        const Positions back = switchTo(UnitSystem::Imperial, switchTo(UnitSystem::Metric, { d, 31 }));
+        const Positions back
+            = switchTo(UnitSystem::Imperial, switchTo(UnitSystem::Metric, { d, 31 }));
         if (back.diameter != d)
             lostDiameters.append(d);
     }
     for (int l = ranges.length.minimum; l <= ranges.length.maximum; ++l) {
-        const Positions back = switchTo(UnitSystem::Imperial, switchTo(UnitSystem::Metric, { 7, l }));
+        const Positions back
+            = switchTo(UnitSystem::Imperial, switchTo(UnitSystem::Metric, { 7, l }));
         if (back.length != l)
             lostLengths.append(l);
     }
 
     // 2 in. is held at the metric minimum of 7 cm, which comes back as 3 in.
-    QCOMPARE(lostDiameters, QList<int>{ 2 });
-    QCOMPARE(lostLengths, QList<int>{});
+    QCOMPARE(lostDiameters, QList<int> { 2 });
+    QCOMPARE(lostLengths, QList<int> {});
 }
 
 QTEST_GUILESS_MAIN(tst_Calc)

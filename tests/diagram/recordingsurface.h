@@ -7,21 +7,19 @@
 #include <vector>
 
 // One call on the surface, with its arguments exactly as they were passed.
-struct RecordedCall
-{
+struct RecordedCall {
     enum Kind { ClearSurface, FillBox, OutlineBox, PlotPixel, LineBy, LineBetween, DrawEllipse };
 
     Kind kind;
     std::vector<float> args; // in the order of the call, without the colour
     std::int32_t colour;
     SurfacePoint from; // the current point when the call came in
-    SurfacePoint to;   // the current point it left behind
+    SurfacePoint to; // the current point it left behind
 };
 
 // A surface that draws nothing and keeps every call, so the diagram's values
 // can be compared one by one as the single-precision numbers they are.
-class RecordingSurface : public LayoutSurface
-{
+class RecordingSurface : public LayoutSurface {
 public:
     std::vector<RecordedCall> calls;
     // How many calls had been made at each reading of the current point.
@@ -37,7 +35,8 @@ public:
     void DrawEllipse(float x, float y, float r, std::int32_t colour, float aspect) override;
 
 private:
-    void record(RecordedCall::Kind kind, std::vector<float> args, std::int32_t colour, SurfacePoint to);
+    void record(RecordedCall::Kind kind, std::vector<float> args, std::int32_t colour,
+                SurfacePoint to);
 
-    SurfacePoint m_current{ 0.0f, 0.0f };
+    SurfacePoint m_current { 0.0f, 0.0f };
 };

@@ -45,8 +45,7 @@ QString number(double value)
 // The diagram's sizes worked out here from the slider positions alone, apart
 // from the calculator and the drawing code: every length in centimetres, then
 // halved at 1.2 cm per pixel.
-struct Sizes
-{
+struct Sizes {
     double a; // material half-width
     double b; // material half-length
     double f; // flat bag half-width
@@ -54,7 +53,7 @@ struct Sizes
     double s; // half the stitching run
     double r; // cylinder radius
     double X0; // flat bag's left edge
-    double T;  // flat bag's top edge
+    double T; // flat bag's top edge
 
     Sizes(UnitSystem system, int diameter, int length)
     {
@@ -107,7 +106,8 @@ QList<float> ellipse(double x, double y, double r)
 RecordingSurface draw(UnitSystem system, int diameter, int length)
 {
     RecordingSurface surface;
-    DrawLayoutDiagram(surface, UnitConstantsFor(system), ComputeBagDimensions(system, diameter, length));
+    DrawLayoutDiagram(surface, UnitConstantsFor(system),
+                      ComputeBagDimensions(system, diameter, length));
     return surface;
 }
 
@@ -126,8 +126,7 @@ QList<double> geometry(const RecordedCall &call)
     }
 }
 
-struct Extent
-{
+struct Extent {
     double left = std::numeric_limits<double>::infinity();
     double right = -std::numeric_limits<double>::infinity();
     double top = std::numeric_limits<double>::infinity();
@@ -177,25 +176,34 @@ Figure figureOf(std::size_t index, std::size_t count)
 QString orderFault(const RecordingSurface &surface, int dashes)
 {
     std::vector<std::pair<RecordedCall::Kind, std::int32_t>> expected = {
-        { RecordedCall::FillBox, Red }, { RecordedCall::OutlineBox, Black },
-        { RecordedCall::FillBox, Red }, { RecordedCall::OutlineBox, Black },
+        { RecordedCall::FillBox, Red },
+        { RecordedCall::OutlineBox, Black },
+        { RecordedCall::FillBox, Red },
+        { RecordedCall::OutlineBox, Black },
     };
     expected.insert(expected.end(), DogEarPixels, { RecordedCall::PlotPixel, AllBitsSet });
     expected.push_back({ RecordedCall::LineBy, Black });
     expected.insert(expected.end(), dashes, { RecordedCall::LineBetween, Black });
-    expected.insert(expected.end(), {
-        { RecordedCall::DrawEllipse, Black }, { RecordedCall::FillBox, Red },
-        { RecordedCall::DrawEllipse, Black }, { RecordedCall::OutlineBox, Black },
-        { RecordedCall::OutlineBox, Black } });
+    expected.insert(expected.end(),
+                    { { RecordedCall::DrawEllipse, Black },
+                      { RecordedCall::FillBox, Red },
+                      { RecordedCall::DrawEllipse, Black },
+                      { RecordedCall::OutlineBox, Black },
+                      { RecordedCall::OutlineBox, Black } });
 
     if (surface.calls.size() != expected.size())
-        return QStringLiteral("%1 calls, expected %2").arg(surface.calls.size()).arg(expected.size());
+        return QStringLiteral("%1 calls, expected %2")
+            .arg(surface.calls.size())
+            .arg(expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (surface.calls[i].kind != expected[i].first || surface.calls[i].colour != expected[i].second)
-            return QStringLiteral("call %1 is kind %2 colour %3").arg(i).arg(surface.calls[i].kind)
+        if (surface.calls[i].kind != expected[i].first
+            || surface.calls[i].colour != expected[i].second)
+            return QStringLiteral("call %1 is kind %2 colour %3")
+                .arg(i)
+                .arg(surface.calls[i].kind)
                 .arg(surface.calls[i].colour);
     }
-    if (surface.currentPointReads != std::vector<std::size_t>{ FoldLineCall })
+    if (surface.currentPointReads != std::vector<std::size_t> { FoldLineCall })
         return QStringLiteral("current point not read exactly once, right after the dog-ear");
     return {};
 }
@@ -214,21 +222,25 @@ QString dogEarFault(const RecordingSurface &surface, const Sizes &sizes)
                 return QStringLiteral("call %1 is not a dog-ear pixel").arg(index);
             if (call.args[0] != single(sizes.X0 + column) || call.args[1] != single(sizes.T + row))
                 return QStringLiteral("pixel %1 at (%2, %3), expected column %4 row %5")
-                    .arg(index - FirstDogEarCall).arg(number(call.args[0]), number(call.args[1]))
-                    .arg(column).arg(row);
+                    .arg(index - FirstDogEarCall)
+                    .arg(number(call.args[0]), number(call.args[1]))
+                    .arg(column)
+                    .arg(row);
         }
     }
     if (index != FoldLineCall)
         return QStringLiteral("dog-ear has %1 pixels").arg(index - FirstDogEarCall);
 
     const RecordedCall &fold = surface.calls[FoldLineCall];
-    if (fold.kind != RecordedCall::LineBy || fold.args != std::vector<float>{ -5.0f, 5.0f })
+    if (fold.kind != RecordedCall::LineBy || fold.args != std::vector<float> { -5.0f, 5.0f })
         return QStringLiteral("fold line is not a step of (-5, +5)");
     if (fold.from.x != single(sizes.X0 + 4) || fold.from.y != single(sizes.T + 1))
-        return QStringLiteral("fold line starts at (%1, %2)").arg(number(fold.from.x), number(fold.from.y));
+        return QStringLiteral("fold line starts at (%1, %2)")
+            .arg(number(fold.from.x), number(fold.from.y));
     if (std::abs(fold.to.x - (sizes.X0 - 1)) > StepTolerance
         || std::abs(fold.to.y - (sizes.T + 6)) > StepTolerance)
-        return QStringLiteral("fold line ends at (%1, %2)").arg(number(fold.to.x), number(fold.to.y));
+        return QStringLiteral("fold line ends at (%1, %2)")
+            .arg(number(fold.to.x), number(fold.to.y));
     // It runs over the lowest pixel of every column: x + y is the same along it.
     for (int column = 0; column < 5; ++column) {
         const double along = (sizes.X0 + column) + (sizes.T + 5 - column);
@@ -243,15 +255,15 @@ QString dogEarFault(const RecordingSurface &surface, const Sizes &sizes)
         if (call.args[1] != sizes.stitchRow() || call.args[3] != sizes.stitchRow())
             return QStringLiteral("dash %1 off the stitching row").arg(i - FirstDashCall);
         if (std::abs(call.args[1] - (sizes.T + 6)) > StepTolerance)
-            return QStringLiteral("stitching row %1 is not six below the top").arg(number(call.args[1]));
+            return QStringLiteral("stitching row %1 is not six below the top")
+                .arg(number(call.args[1]));
     }
     return {};
 }
 
 } // namespace
 
-class tst_LayoutDiagram : public QObject
-{
+class tst_LayoutDiagram : public QObject {
     Q_OBJECT
 
 private slots:
@@ -308,13 +320,14 @@ void tst_LayoutDiagram::figures_data()
         row("start-up 18/79 flat bag outline", Metric, 18, 79, 3, RecordedCall::OutlineBox, Black,
             { 324.219, 367.083, 347.781, 432.917 }, flat);
         row("start-up 18/79 first dog-ear pixel", Metric, 18, 79, FirstDogEarCall,
-            RecordedCall::PlotPixel, AllBitsSet, { 324.219, 367.083 }, { single(e.X0), single(e.T) });
+            RecordedCall::PlotPixel, AllBitsSet, { 324.219, 367.083 },
+            { single(e.X0), single(e.T) });
         row("start-up 18/79 last dog-ear pixel", Metric, 18, 79, FoldLineCall - 1,
             RecordedCall::PlotPixel, AllBitsSet, { 328.219, 368.083 }, { fx, fy });
         row("start-up 18/79 fold line", Metric, 18, 79, FoldLineCall, RecordedCall::LineBy, Black,
             { 328.219, 368.083, 323.219, 373.083 }, { fx, fy, fx - 5.0f, fy + 5.0f });
-        row("start-up 18/79 dash 1", Metric, 18, 79, FirstDashCall, RecordedCall::LineBetween, Black,
-            { 323.802, 373.083, 328.802, 373.083 }, e.dash(0));
+        row("start-up 18/79 dash 1", Metric, 18, 79, FirstDashCall, RecordedCall::LineBetween,
+            Black, { 323.802, 373.083, 328.802, 373.083 }, e.dash(0));
         row("start-up 18/79 dash 2", Metric, 18, 79, FirstDashCall + 1, RecordedCall::LineBetween,
             Black, { 331.802, 373.083, 336.802, 373.083 }, e.dash(1));
         row("start-up 18/79 dash 3", Metric, 18, 79, FirstDashCall + 2, RecordedCall::LineBetween,
@@ -325,10 +338,12 @@ void tst_LayoutDiagram::figures_data()
             { 465.559, 367.083, 480.441, 432.917 }, body);
         row("start-up 18/79 cylinder top", Metric, 18, 79, -3, RecordedCall::DrawEllipse, Black,
             { 473, 367.083, 7.441, 3.720 }, ellipse(473, 400 - e.h, e.r));
-        row("start-up 18/79 cylinder left side", Metric, 18, 79, -2, RecordedCall::OutlineBox, Black,
-            { 465.559, 367.083, 465.559, 432.917 }, box(473 - e.r, 400 - e.h, 473 - e.r, 400 + e.h));
-        row("start-up 18/79 cylinder right side", Metric, 18, 79, -1, RecordedCall::OutlineBox, Black,
-            { 480.441, 367.083, 480.441, 432.917 }, box(473 + e.r, 400 - e.h, 473 + e.r, 400 + e.h));
+        row("start-up 18/79 cylinder left side", Metric, 18, 79, -2, RecordedCall::OutlineBox,
+            Black, { 465.559, 367.083, 465.559, 432.917 },
+            box(473 - e.r, 400 - e.h, 473 - e.r, 400 + e.h));
+        row("start-up 18/79 cylinder right side", Metric, 18, 79, -1, RecordedCall::OutlineBox,
+            Black, { 480.441, 367.083, 480.441, 432.917 },
+            box(473 + e.r, 400 - e.h, 473 + e.r, 400 + e.h));
     }
     {
         const Sizes e(Imperial, 7, 31);
@@ -348,8 +363,8 @@ void tst_LayoutDiagram::figures_data()
             RecordedCall::PlotPixel, AllBitsSet, { 328.363, 368.192 }, { fx, fy });
         row("imperial 7/31 fold line", Imperial, 7, 31, FoldLineCall, RecordedCall::LineBy, Black,
             { 328.363, 368.192, 323.363, 373.192 }, { fx, fy, fx - 5.0f, fy + 5.0f });
-        row("imperial 7/31 dash 1", Imperial, 7, 31, FirstDashCall, RecordedCall::LineBetween, Black,
-            { 323.834, 373.192, _, 373.192 }, e.dash(0));
+        row("imperial 7/31 dash 1", Imperial, 7, 31, FirstDashCall, RecordedCall::LineBetween,
+            Black, { 323.834, 373.192, _, 373.192 }, e.dash(0));
         row("imperial 7/31 dash 2", Imperial, 7, 31, FirstDashCall + 1, RecordedCall::LineBetween,
             Black, { 331.834, 373.192, _, 373.192 }, e.dash(1));
         row("imperial 7/31 dash 3", Imperial, 7, 31, FirstDashCall + 2, RecordedCall::LineBetween,
@@ -357,20 +372,24 @@ void tst_LayoutDiagram::figures_data()
         row("imperial 7/31 cylinder bottom", Imperial, 7, 31, -5, RecordedCall::DrawEllipse, Black,
             { 473, 432.808, 7.350, 3.675 }, ellipse(473, 400 + e.h, e.r));
         row("imperial 7/31 cylinder body", Imperial, 7, 31, -4, RecordedCall::FillBox, Red,
-            { 465.650, 367.192, 480.350, 432.808 }, box(473 - e.r, 400 - e.h, 473 + e.r, 400 + e.h));
+            { 465.650, 367.192, 480.350, 432.808 },
+            box(473 - e.r, 400 - e.h, 473 + e.r, 400 + e.h));
         row("imperial 7/31 cylinder top", Imperial, 7, 31, -3, RecordedCall::DrawEllipse, Black,
             { 473, 367.192, 7.350, 3.675 }, ellipse(473, 400 - e.h, e.r));
-        row("imperial 7/31 cylinder left side", Imperial, 7, 31, -2, RecordedCall::OutlineBox, Black,
-            { 465.650, 367.192, 465.650, 432.808 }, box(473 - e.r, 400 - e.h, 473 - e.r, 400 + e.h));
-        row("imperial 7/31 cylinder right side", Imperial, 7, 31, -1, RecordedCall::OutlineBox, Black,
-            { 480.350, 367.192, 480.350, 432.808 }, box(473 + e.r, 400 - e.h, 473 + e.r, 400 + e.h));
+        row("imperial 7/31 cylinder left side", Imperial, 7, 31, -2, RecordedCall::OutlineBox,
+            Black, { 465.650, 367.192, 465.650, 432.808 },
+            box(473 - e.r, 400 - e.h, 473 - e.r, 400 + e.h));
+        row("imperial 7/31 cylinder right side", Imperial, 7, 31, -1, RecordedCall::OutlineBox,
+            Black, { 480.350, 367.192, 480.350, 432.808 },
+            box(473 + e.r, 400 - e.h, 473 + e.r, 400 + e.h));
     }
     {
         const Sizes e(Metric, 7, 15);
         row("metric smallest 7/15 flat bag", Metric, 7, 15, 2, RecordedCall::FillBox, Red,
-            { 331.419, 393.750, 340.581, 406.250 }, box(336 - e.f, 400 - e.h, 336 + e.f, 400 + e.h));
-        row("metric smallest 7/15 only dash", Metric, 7, 15, FirstDashCall, RecordedCall::LineBetween,
-            Black, { 331.002, 399.750, 336.002, 399.750 }, e.dash(0));
+            { 331.419, 393.750, 340.581, 406.250 },
+            box(336 - e.f, 400 - e.h, 336 + e.f, 400 + e.h));
+        row("metric smallest 7/15 only dash", Metric, 7, 15, FirstDashCall,
+            RecordedCall::LineBetween, Black, { 331.002, 399.750, 336.002, 399.750 }, e.dash(0));
         row("metric smallest 7/15 cylinder bottom", Metric, 7, 15, -5, RecordedCall::DrawEllipse,
             Black, { 473, _, 2.894, _ }, ellipse(473, 400 + e.h, e.r));
     }
@@ -386,13 +405,15 @@ void tst_LayoutDiagram::figures_data()
         row("metric largest 100/200 material", Metric, 100, 200, 0, RecordedCall::FillBox, Red,
             { 1.267, 314.375, 264.733, 485.625 }, box(133 - e.a, 400 - e.b, 133 + e.a, 400 + e.b));
         row("metric largest 100/200 flat bag", Metric, 100, 200, 2, RecordedCall::FillBox, Red,
-            { 270.550, 316.667, 401.450, 483.333 }, box(336 - e.f, 400 - e.h, 336 + e.f, 400 + e.h));
+            { 270.550, 316.667, 401.450, 483.333 },
+            box(336 - e.f, 400 - e.h, 336 + e.f, 400 + e.h));
         row("metric largest 100/200 first dash", Metric, 100, 200, FirstDashCall,
             RecordedCall::LineBetween, Black, { 270.133, 322.667, 275.133, 322.667 }, e.dash(0));
         row("metric largest 100/200 last dash", Metric, 100, 200, FirstDashCall + 15,
             RecordedCall::LineBetween, Black, { 390.133, 322.667, 395.133, 322.667 }, e.dash(15));
-        row("metric largest 100/200 cylinder bottom", Metric, 100, 200, -5, RecordedCall::DrawEllipse,
-            Black, { 473, 483.333, 41.337, _ }, ellipse(473, 400 + e.h, e.r));
+        row("metric largest 100/200 cylinder bottom", Metric, 100, 200, -5,
+            RecordedCall::DrawEllipse, Black, { 473, 483.333, 41.337, _ },
+            ellipse(473, 400 + e.h, e.r));
         row("metric largest 100/200 cylinder top", Metric, 100, 200, -3, RecordedCall::DrawEllipse,
             Black, { 473, 316.667, 41.337, _ }, ellipse(473, 400 - e.h, e.r));
     }
@@ -402,8 +423,8 @@ void tst_LayoutDiagram::figures_data()
             { 2.272, _, 263.728, _ }, box(133 - e.a, 400 - e.b, 133 + e.a, 400 + e.b));
         row("imperial largest 39/79 last of 16 dashes", Imperial, 39, 79, FirstDashCall + 15,
             RecordedCall::LineBetween, Black, { _, _, _, _ }, e.dash(15));
-        row("imperial largest 39/79 cylinder bottom", Imperial, 39, 79, -5, RecordedCall::DrawEllipse,
-            Black, { 473, _, 40.948, _ }, ellipse(473, 400 + e.h, e.r));
+        row("imperial largest 39/79 cylinder bottom", Imperial, 39, 79, -5,
+            RecordedCall::DrawEllipse, Black, { 473, _, 40.948, _ }, ellipse(473, 400 + e.h, e.r));
     }
 }
 
@@ -433,11 +454,13 @@ void tst_LayoutDiagram::figures()
         // Bit for bit: QCOMPARE on floats would forgive the last digits.
         QVERIFY2(single(values[i]) == computed[i],
                  qPrintable(QStringLiteral("value %1 is %2, computed %3")
-                                .arg(i).arg(number(values[i]), number(computed[i]))));
+                                .arg(i)
+                                .arg(number(values[i]), number(computed[i]))));
         if (!std::isnan(shown[i]))
             QVERIFY2(std::abs(values[i] - shown[i]) <= ShownTolerance,
                      qPrintable(QStringLiteral("value %1 is %2, shown as %3")
-                                    .arg(i).arg(number(values[i]), number(shown[i]))));
+                                    .arg(i)
+                                    .arg(number(values[i]), number(shown[i]))));
     }
 }
 
@@ -459,8 +482,10 @@ void tst_LayoutDiagram::drawingOrder()
         for (int l = ranges.length.minimum; l <= ranges.length.maximum; ++l) {
             const Sizes sizes(system, d, l);
             const RecordingSurface surface = draw(system, d, l);
-            const QString fault = orderFault(surface, sizes.dashCount()) + dogEarFault(surface, sizes);
-            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("D=%1 L=%2: %3").arg(d).arg(l).arg(fault)));
+            const QString fault
+                = orderFault(surface, sizes.dashCount()) + dogEarFault(surface, sizes);
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("D=%1 L=%2: %3").arg(d).arg(l).arg(fault)));
         }
     }
 }
@@ -597,11 +622,14 @@ void tst_LayoutDiagram::extents()
                         extent.add(footprint(surface.calls[i]));
                 }
                 const bool inside = extent.left >= columnLeft && extent.right <= columnRight
-                    && extent.top > 265 && extent.bottom < 575 && extent.left >= 0 && extent.right < 541;
-                QVERIFY2(inside, qPrintable(QStringLiteral("D=%1 L=%2 reaches %3..%4 by %5..%6")
-                                                .arg(d).arg(l)
-                                                .arg(number(extent.left), number(extent.right),
-                                                     number(extent.top), number(extent.bottom))));
+                    && extent.top > 265 && extent.bottom < 575 && extent.left >= 0
+                    && extent.right < 541;
+                QVERIFY2(inside,
+                         qPrintable(QStringLiteral("D=%1 L=%2 reaches %3..%4 by %5..%6")
+                                        .arg(d)
+                                        .arg(l)
+                                        .arg(number(extent.left), number(extent.right),
+                                             number(extent.top), number(extent.bottom))));
                 overall.add(extent);
             }
         }

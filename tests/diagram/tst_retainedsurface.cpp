@@ -3,12 +3,12 @@
 #include "retainedsurface.h"
 #include "unitconstants.h"
 
+#include <QByteArrayList>
 #include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <QByteArrayList>
 #include <QTest>
 
 #include <cmath>
@@ -31,7 +31,8 @@ int nearest(double coordinate)
 void drawBag(RetainedSurface &surface, UnitSystem system, int diameter, int length)
 {
     surface.ClearSurface();
-    DrawLayoutDiagram(surface, UnitConstantsFor(system), ComputeBagDimensions(system, diameter, length));
+    DrawLayoutDiagram(surface, UnitConstantsFor(system),
+                      ComputeBagDimensions(system, diameter, length));
 }
 
 QRgb rgbAt(const QImage &image, int x, int y)
@@ -67,10 +68,18 @@ QByteArrayList picture(const QImage &image, const QRect &region)
         QByteArray row;
         for (int x = region.left(); x <= region.right(); ++x) {
             switch (rgbAt(image, x, y)) {
-            case White: row += '.'; break;
-            case Red: row += 'R'; break;
-            case Black: row += 'K'; break;
-            default: row += '?'; break;
+            case White:
+                row += '.';
+                break;
+            case Red:
+                row += 'R';
+                break;
+            case Black:
+                row += 'K';
+                break;
+            default:
+                row += '?';
+                break;
             }
         }
         rows << row;
@@ -106,10 +115,9 @@ QImage vectorImage(const RetainedSurface &surface, int scale)
 
 // Where the diagram puts the flat bag's top-left corner and other landmarks,
 // as logical pixels.
-struct Landmarks
-{
-    int left;      // flat bag's left edge, where the dog-ear starts
-    int top;       // flat bag's top edge
+struct Landmarks {
+    int left; // flat bag's left edge, where the dog-ear starts
+    int top; // flat bag's top edge
     int materialLeft;
     int dashStart;
     int dashRow;
@@ -131,8 +139,7 @@ struct Landmarks
 
 } // namespace
 
-class tst_RetainedSurface : public QObject
-{
+class tst_RetainedSurface : public QObject {
     Q_OBJECT
 
 private slots:
@@ -165,9 +172,12 @@ void tst_RetainedSurface::pixelMapping_data()
     QTest::newRow("below a half goes down") << 10.4f << 20.49f << qreal(1) << QRect(10, 20, 1, 1);
     QTest::newRow("a half goes up") << 10.5f << 20.5f << qreal(1) << QRect(11, 21, 1, 1);
     QTest::newRow("above a half goes up") << 10.6f << 19.51f << qreal(1) << QRect(11, 20, 1, 1);
-    QTest::newRow("ratio 2 paints a 2x2 block") << 10.4f << 20.6f << qreal(2) << QRect(20, 42, 2, 2);
-    QTest::newRow("ratio 1.5 blocks tile the page") << 2.0f << 2.0f << qreal(1.5) << QRect(3, 3, 2, 2);
-    QTest::newRow("last pixel of the page") << 540.2f << 574.4f << qreal(1) << QRect(540, 574, 1, 1);
+    QTest::newRow("ratio 2 paints a 2x2 block")
+        << 10.4f << 20.6f << qreal(2) << QRect(20, 42, 2, 2);
+    QTest::newRow("ratio 1.5 blocks tile the page")
+        << 2.0f << 2.0f << qreal(1.5) << QRect(3, 3, 2, 2);
+    QTest::newRow("last pixel of the page")
+        << 540.2f << 574.4f << qreal(1) << QRect(540, 574, 1, 1);
     QTest::newRow("off the page paints nothing") << -3.0f << 700.0f << qreal(1) << QRect();
 }
 
@@ -194,77 +204,37 @@ void tst_RetainedSurface::shapes_data()
 
     enum { Fill, Outline, Line, Ellipse };
     QTest::newRow("outline box: both edges black, inside red")
-        << int(Outline) << QList<float>{ 6.6f, 3.6f, 11.4f, 7.4f }
-        << QByteArrayList{ "...........",
-                        "..KKKKK....",
-                        "..KRRRK....",
-                        "..KRRRK....",
-                        "..KKKKK....",
-                        "...........",
-                        "..........." };
+        << int(Outline) << QList<float> { 6.6f, 3.6f, 11.4f, 7.4f }
+        << QByteArrayList { "...........", "..KKKKK....", "..KRRRK....", "..KRRRK....",
+                            "..KKKKK....", "...........", "..........." };
     QTest::newRow("outline box from the far corner")
-        << int(Outline) << QList<float>{ 11.4f, 7.4f, 6.6f, 3.6f }
-        << QByteArrayList{ "...........",
-                        "..KKKKK....",
-                        "..KRRRK....",
-                        "..KRRRK....",
-                        "..KKKKK....",
-                        "...........",
-                        "..........." };
+        << int(Outline) << QList<float> { 11.4f, 7.4f, 6.6f, 3.6f }
+        << QByteArrayList { "...........", "..KKKKK....", "..KRRRK....", "..KRRRK....",
+                            "..KKKKK....", "...........", "..........." };
     QTest::newRow("outline box one column wide is a line")
-        << int(Outline) << QList<float>{ 8.0f, 4.0f, 8.0f, 8.0f }
-        << QByteArrayList{ "...........",
-                        "...K.......",
-                        "...K.......",
-                        "...K.......",
-                        "...K.......",
-                        "...K.......",
-                        "..........." };
+        << int(Outline) << QList<float> { 8.0f, 4.0f, 8.0f, 8.0f }
+        << QByteArrayList { "...........", "...K.......", "...K.......", "...K.......",
+                            "...K.......", "...K.......", "..........." };
     QTest::newRow("filled box in its colour to the edges")
-        << int(Fill) << QList<float>{ 6.6f, 3.6f, 11.4f, 7.4f }
-        << QByteArrayList{ "...........",
-                        "..KKKKK....",
-                        "..KKKKK....",
-                        "..KKKKK....",
-                        "..KKKKK....",
-                        "...........",
-                        "..........." };
+        << int(Fill) << QList<float> { 6.6f, 3.6f, 11.4f, 7.4f }
+        << QByteArrayList { "...........", "..KKKKK....", "..KKKKK....", "..KKKKK....",
+                            "..KKKKK....", "...........", "..........." };
     QTest::newRow("dash of five pixels leaves out its last")
-        << int(Line) << QList<float>{ 6.3f, 5.0f, 11.3f, 5.0f }
-        << QByteArrayList{ "...........",
-                        "...........",
-                        ".KKKKK.....",
-                        "...........",
-                        "...........",
-                        "...........",
-                        "..........." };
+        << int(Line) << QList<float> { 6.3f, 5.0f, 11.3f, 5.0f }
+        << QByteArrayList { "...........", "...........", ".KKKKK.....", "...........",
+                            "...........", "...........", "..........." };
     QTest::newRow("diagonal down and left like the fold line")
-        << int(Line) << QList<float>{ 13.0f, 3.0f, 8.0f, 8.0f }
-        << QByteArrayList{ "........K..",
-                        ".......K...",
-                        "......K....",
-                        ".....K.....",
-                        "....K......",
-                        "...........",
-                        "..........." };
+        << int(Line) << QList<float> { 13.0f, 3.0f, 8.0f, 8.0f }
+        << QByteArrayList { "........K..", ".......K...", "......K....", ".....K.....",
+                            "....K......", "...........", "..........." };
     QTest::newRow("line of no length paints nothing")
-        << int(Line) << QList<float>{ 9.0f, 5.0f, 9.2f, 4.9f }
-        << QByteArrayList{ "...........",
-                        "...........",
-                        "...........",
-                        "...........",
-                        "...........",
-                        "...........",
-                        "..........." };
+        << int(Line) << QList<float> { 9.0f, 5.0f, 9.2f, 4.9f }
+        << QByteArrayList { "...........", "...........", "...........", "...........",
+                            "...........", "...........", "..........." };
     QTest::newRow("ellipse of aspect one half, outline closed")
-        << int(Ellipse) << QList<float>{ 10.0f, 6.0f, 4.0f, 0.5f }
-        << QByteArrayList{ "...........",
-                        ".....K.....",
-                        "..KKKRKKK..",
-                        ".KRRRRRRRK.",
-                        "..KKKRKKK..",
-                        ".....K.....",
-                        "..........." };
+        << int(Ellipse) << QList<float> { 10.0f, 6.0f, 4.0f, 0.5f }
+        << QByteArrayList { "...........", ".....K.....", "..KKKRKKK..", ".KRRRRRRRK.",
+                            "..KKKRKKK..", ".....K.....", "..........." };
 }
 
 void tst_RetainedSurface::shapes()
@@ -275,10 +245,18 @@ void tst_RetainedSurface::shapes()
 
     RetainedSurface surface(PageSize, PageBackground);
     switch (shape) {
-    case 0: surface.FillBox(args[0], args[1], args[2], args[3], 0x000000); break;
-    case 1: surface.OutlineBox(args[0], args[1], args[2], args[3], 0x000000); break;
-    case 2: surface.LineBetween(args[0], args[1], args[2], args[3], 0x000000); break;
-    case 3: surface.DrawEllipse(args[0], args[1], args[2], 0x000000, args[3]); break;
+    case 0:
+        surface.FillBox(args[0], args[1], args[2], args[3], 0x000000);
+        break;
+    case 1:
+        surface.OutlineBox(args[0], args[1], args[2], args[3], 0x000000);
+        break;
+    case 2:
+        surface.LineBetween(args[0], args[1], args[2], args[3], 0x000000);
+        break;
+    case 3:
+        surface.DrawEllipse(args[0], args[1], args[2], 0x000000, args[3]);
+        break;
     }
     QCOMPARE(picture(surface.image(), QRect(5, 3, 11, 7)), expected);
 }
@@ -317,13 +295,27 @@ void tst_RetainedSurface::currentPoint()
     surface.PlotPixel(99.5f, 77.25f, 0);
     QCOMPARE(surface.CurrentPoint().x, 99.5f);
     switch (operation) {
-    case 0: surface.ClearSurface(); break;
-    case 1: surface.FillBox(1, 2, 3.25f, 4.5f, 0); break;
-    case 2: surface.OutlineBox(5, 6, 1.5f, 2.5f, 0); break;
-    case 3: surface.PlotPixel(7.25f, 8.5f, 0); break;
-    case 4: surface.LineBy(-5, 5, 0); break;
-    case 5: surface.LineBetween(1, 2, 30.5f, 40.5f, 0); break;
-    case 6: surface.DrawEllipse(473, 400.5f, 7, 0, 0.5f); break;
+    case 0:
+        surface.ClearSurface();
+        break;
+    case 1:
+        surface.FillBox(1, 2, 3.25f, 4.5f, 0);
+        break;
+    case 2:
+        surface.OutlineBox(5, 6, 1.5f, 2.5f, 0);
+        break;
+    case 3:
+        surface.PlotPixel(7.25f, 8.5f, 0);
+        break;
+    case 4:
+        surface.LineBy(-5, 5, 0);
+        break;
+    case 5:
+        surface.LineBetween(1, 2, 30.5f, 40.5f, 0);
+        break;
+    case 6:
+        surface.DrawEllipse(473, 400.5f, 7, 0, 0.5f);
+        break;
     }
     QCOMPARE(QPointF(surface.CurrentPoint().x, surface.CurrentPoint().y), expected);
 }
@@ -358,15 +350,15 @@ void tst_RetainedSurface::diagramPixels()
     const QImage &image = surface.image();
     const Landmarks at(system, diameter, length);
 
-    QCOMPARE(logicalPixel(image, at.left, at.top), White);       // the outline's corner
-    QCOMPARE(logicalPixel(image, at.left + 4, at.top), White);   // five pixels of the top edge
+    QCOMPARE(logicalPixel(image, at.left, at.top), White); // the outline's corner
+    QCOMPARE(logicalPixel(image, at.left + 4, at.top), White); // five pixels of the top edge
     QCOMPARE(logicalPixel(image, at.left + 5, at.top), Black);
-    QCOMPARE(logicalPixel(image, at.left, at.top + 4), White);   // five pixels of the left edge
+    QCOMPARE(logicalPixel(image, at.left, at.top + 4), White); // five pixels of the left edge
     QCOMPARE(logicalPixel(image, at.left, at.top + 6), Black);
     QCOMPARE(logicalPixel(image, at.left + 1, at.top + 1), White);
     for (int column = 0; column < 5; ++column)
         QCOMPARE(logicalPixel(image, at.left + column, at.top + 5 - column), Black);
-    QCOMPARE(logicalPixel(image, at.left + 2, at.top + 5), Red);  // below the fold
+    QCOMPARE(logicalPixel(image, at.left + 2, at.top + 5), Red); // below the fold
     // The fold line's end lies one pixel left of the bag and is left out,
     // unless the first dash happens to start there.
     if (at.dashStart == at.left)
@@ -457,7 +449,9 @@ void tst_RetainedSurface::devicePixelRatioRerasterises()
             for (int x = 0; x < PageSize.width(); ++x) {
                 if (logicalPixel(image, x, y) != rgbAt(once, x, y))
                     QFAIL(qPrintable(QStringLiteral("ratio %1: logical pixel (%2, %3) differs")
-                                         .arg(ratio).arg(x).arg(y)));
+                                         .arg(ratio)
+                                         .arg(x)
+                                         .arg(y)));
             }
         }
         RetainedSurface drawnAtRatio(PageSize, PageBackground);

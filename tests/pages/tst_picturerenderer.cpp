@@ -40,8 +40,8 @@ const QImage &layoutImage()
 // than about half of it is covered.
 const QImage &layoutOnWhite()
 {
-    static const QImage image =
-            render(PictureFor(PageId::Layout), PageSize, PictureOrigin, Qt::white);
+    static const QImage image
+        = render(PictureFor(PageId::Layout), PageSize, PictureOrigin, Qt::white);
     return image;
 }
 
@@ -92,8 +92,7 @@ QPair<int, int> inkedColumns(const QImage &image, double baseline, double size, 
 
 } // namespace
 
-class tst_PictureRenderer : public QObject
-{
+class tst_PictureRenderer : public QObject {
     Q_OBJECT
 
 private slots:
@@ -159,15 +158,15 @@ void tst_PictureRenderer::layoutPixels_data()
     QTest::newRow("drawstring box, bottom row") << QPoint(250, 574) << Look::LightGrey;
     QTest::newRow("drawstring frame, top band") << QPoint(100, 553) << Look::Black;
     QTest::newRow("drawstring frame, right band") << QPoint(267, 565) << Look::Black;
-    QTest::newRow("drawstring frame, left band inside the picture") << QPoint(0, 565)
-                                                                     << Look::Black;
+    QTest::newRow("drawstring frame, left band inside the picture")
+        << QPoint(0, 565) << Look::Black;
     QTest::newRow("above the drawstring frame") << QPoint(100, 551) << Look::Transparent;
     QTest::newRow("under the title label") << QPoint(270, 8) << Look::Transparent;
     QTest::newRow("label rows of column 1") << QPoint(40, 250) << Look::Transparent;
     QTest::newRow("figure area of column 1") << QPoint(133, 400) << Look::Transparent;
     QTest::newRow("column 1, next to its bar") << QPoint(266, 400) << Look::Transparent;
-    QTest::newRow("column 1, just above the drawstring box") << QPoint(200, 550)
-                                                              << Look::Transparent;
+    QTest::newRow("column 1, just above the drawstring box")
+        << QPoint(200, 550) << Look::Transparent;
     QTest::newRow("figure area of column 2") << QPoint(336, 400) << Look::Transparent;
     QTest::newRow("column 2 at the page bottom") << QPoint(336, 574) << Look::Transparent;
     QTest::newRow("figure area of column 3") << QPoint(473, 400) << Look::Transparent;
@@ -185,7 +184,8 @@ void tst_PictureRenderer::layoutPixels()
         QVERIFY2(isSolid(actual, PictureColour::Black), qPrintable(QString::number(actual, 16)));
         break;
     case Look::LightGrey:
-        QVERIFY2(isSolid(actual, PictureColour::LightGrey), qPrintable(QString::number(actual, 16)));
+        QVERIFY2(isSolid(actual, PictureColour::LightGrey),
+                 qPrintable(QString::number(actual, 16)));
         break;
     case Look::Transparent:
         QCOMPARE(qAlpha(actual), 0);
@@ -244,12 +244,13 @@ void tst_PictureRenderer::keepsThePaintersClip()
 {
     // A page repainting only part of itself clips its painter first.
     const QRect updateRect(100, 100, 200, 200);
-    const QImage image =
-            render(PictureFor(PageId::Layout), PageSize, PictureOrigin, Qt::transparent, updateRect);
+    const QImage image
+        = render(PictureFor(PageId::Layout), PageSize, PictureOrigin, Qt::transparent, updateRect);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!updateRect.contains(x, y) && qAlpha(image.pixel(x, y)) != 0)
-                QFAIL(qPrintable(QStringLiteral("painted outside the clip at %1, %2").arg(x).arg(y)));
+                QFAIL(
+                    qPrintable(QStringLiteral("painted outside the clip at %1, %2").arg(x).arg(y)));
     QVERIFY(isSolid(image.pixel(268, 250), PictureColour::Black));
 }
 
@@ -279,8 +280,9 @@ void tst_PictureRenderer::justifiedLayoutLineEndsAtItsX()
     const auto [left, right] = inkedColumns(layoutOnWhite(), baseline, size,
                                             int(toPixels(startX)) - 3, int(toPixels(endX)) + 5);
     QVERIFY(right >= 0);
-    QVERIFY2(qAbs(right + 1 - toPixels(endX)) <= 1.0,
-             qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(endX))));
+    QVERIFY2(
+        qAbs(right + 1 - toPixels(endX)) <= 1.0,
+        qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(endX))));
     QVERIFY(left >= toPixels(startX) - 1);
 }
 
@@ -292,22 +294,22 @@ void tst_PictureRenderer::naturalLayoutLineStartsAtItsX_data()
     QTest::addColumn<double>("size");
     QTest::addColumn<double>("statedEnd"); // 0: none, the font decides
 
-    QTest::newRow("text 3, closing the first paragraph")
-            << QStringLiteral("material or you can make something from the scraps that you have lying around.")
-            << 306.0 << 1296.0 << 353.0 << 0.0;
+    QTest::newRow("text 3, closing the first paragraph") << QStringLiteral(
+        "material or you can make something from the scraps that you have lying around.")
+                                                         << 306.0 << 1296.0 << 353.0 << 0.0;
     QTest::newRow("text 8, side seam caption, clear of its label")
-            << QStringLiteral("Each side seam and bottom seam allowance =") << 313.0 << 3810.0 << 353.0
-            << 7468.0;
+        << QStringLiteral("Each side seam and bottom seam allowance =") << 313.0 << 3810.0 << 353.0
+        << 7468.0;
     QTest::newRow("text 9, top seam caption, clear of its label")
-            << QStringLiteral("Top foldover seam allowance =") << 2827.0 << 4233.0 << 353.0 << 7457.0;
-    QTest::newRow("text 11, note box") << QStringLiteral("adds the seam allowances.") << 10122.0
-                                       << 4048.0 << 282.0 << 0.0;
-    QTest::newRow("text 13, heading of column 1") << QStringLiteral("REQUIRED") << 2437.0
-                                                  << 5530.0 << 423.0 << 0.0;
-    QTest::newRow("text 17, heading of column 3") << QStringLiteral("(PERSPECTIVE)") << 11021.0
-                                                  << 5530.0 << 423.0 << 0.0;
+        << QStringLiteral("Top foldover seam allowance =") << 2827.0 << 4233.0 << 353.0 << 7457.0;
+    QTest::newRow("text 11, note box")
+        << QStringLiteral("adds the seam allowances.") << 10122.0 << 4048.0 << 282.0 << 0.0;
+    QTest::newRow("text 13, heading of column 1")
+        << QStringLiteral("REQUIRED") << 2437.0 << 5530.0 << 423.0 << 0.0;
+    QTest::newRow("text 17, heading of column 3")
+        << QStringLiteral("(PERSPECTIVE)") << 11021.0 << 5530.0 << 423.0 << 0.0;
     QTest::newRow("text 18, on the drawstring box, clear of its label")
-            << QStringLiteral("Drawstring Length =") << 185.0 << 14658.0 << 423.0 << 3816.0;
+        << QStringLiteral("Drawstring Length =") << 185.0 << 14658.0 << 423.0 << 3816.0;
 }
 
 void tst_PictureRenderer::naturalLayoutLineStartsAtItsX()
@@ -323,13 +325,16 @@ void tst_PictureRenderer::naturalLayoutLineStartsAtItsX()
     // Natural spacing: the line is as long as the font makes it, but never
     // longer than a stated end.
     const double end = statedEnd > 0 ? qMin(ink.right(), statedEnd) : ink.right();
-    const auto [left, right] = inkedColumns(layoutOnWhite(), baseline, size,
-                                            int(toPixels(startX)) - 4, int(toPixels(ink.right())) + 3);
+    const auto [left, right] = inkedColumns(
+        layoutOnWhite(), baseline, size, int(toPixels(startX)) - 4, int(toPixels(ink.right())) + 3);
     QVERIFY(left >= 0);
-    QVERIFY2(qAbs(left - toPixels(ink.left())) <= 1.0,
-             qPrintable(QStringLiteral("ink starts at %1, wanted %2").arg(left).arg(toPixels(ink.left()))));
-    QVERIFY2(qAbs(right + 1 - toPixels(end)) <= 1.0,
-             qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(end))));
+    QVERIFY2(
+        qAbs(left - toPixels(ink.left())) <= 1.0,
+        qPrintable(
+            QStringLiteral("ink starts at %1, wanted %2").arg(left).arg(toPixels(ink.left()))));
+    QVERIFY2(
+        qAbs(right + 1 - toPixels(end)) <= 1.0,
+        qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(end))));
 }
 
 void tst_PictureRenderer::justifiedLineEndsAtItsXInAnySize_data()
@@ -338,10 +343,11 @@ void tst_PictureRenderer::justifiedLineEndsAtItsXInAnySize_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("9 pt regular") << 318.0 << false << QStringLiteral("thickness of material where");
+    QTest::newRow("9 pt regular") << 318.0 << false
+                                  << QStringLiteral("thickness of material where");
     QTest::newRow("14 pt bold") << 494.0 << true << QStringLiteral("STEP 1  and more");
-    QTest::newRow("12 pt, two short words widened a lot") << 423.0 << false
-                                                          << QStringLiteral("a z");
+    QTest::newRow("12 pt, two short words widened a lot")
+        << 423.0 << false << QStringLiteral("a z");
 }
 
 void tst_PictureRenderer::justifiedLineEndsAtItsXInAnySize()
@@ -353,14 +359,16 @@ void tst_PictureRenderer::justifiedLineEndsAtItsXInAnySize()
     const double startX = 500;
     const double endX = 11000;
     const double baseline = 2000;
-    const PagePicture picture { 14300, 14300,
+    const PagePicture picture { 14300,
+                                14300,
                                 { TextLine { QPointF(startX, baseline), text, size, bold,
                                              PictureColour::Black, endX } } };
     const QImage image = render(picture, PageSize, PictureOrigin, Qt::white);
     const auto [left, right] = inkedColumns(image, baseline, size, 0, image.width() - 1);
     QVERIFY(right >= 0);
-    QVERIFY2(qAbs(right + 1 - toPixels(endX)) <= 1.0,
-             qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(endX))));
+    QVERIFY2(
+        qAbs(right + 1 - toPixels(endX)) <= 1.0,
+        qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(endX))));
     QVERIFY(qAbs(left - toPixels(startX)) <= 2.0);
 }
 
@@ -373,10 +381,10 @@ void tst_PictureRenderer::stitchLineDashes_data()
     QTest::addColumn<double>("inkRight");
 
     // The fold seam of the second step: 52 whole dashes leftwards.
-    QTest::newRow("long seam drawn leftwards") << QPointF(13781, 5500) << QPointF(371, 5500) << 52
-                                               << 371.0 << 13781.0;
-    QTest::newRow("short seam ending in a cut dash") << QPointF(100, 5500) << QPointF(1000, 5500)
-                                                     << 4 << 100.0 << 1000.0;
+    QTest::newRow("long seam drawn leftwards")
+        << QPointF(13781, 5500) << QPointF(371, 5500) << 52 << 371.0 << 13781.0;
+    QTest::newRow("short seam ending in a cut dash")
+        << QPointF(100, 5500) << QPointF(1000, 5500) << 4 << 100.0 << 1000.0;
 }
 
 void tst_PictureRenderer::stitchLineDashes()
@@ -412,7 +420,8 @@ void tst_PictureRenderer::stitchLineDashes()
 void tst_PictureRenderer::dimensionArrow()
 {
     // The material width arrow of the first step.
-    const PagePicture picture { 14300, 14300,
+    const PagePicture picture { 14300,
+                                14300,
                                 { DimensionArrow { QPointF(322, 2241), QPointF(13853, 2241) } } };
     const QImage image = render(picture, PageSize, QPoint(), Qt::white);
     const int shaftRow = int(toPixels(2241));
@@ -448,7 +457,8 @@ void tst_PictureRenderer::outlinedPolygon()
     // A square from 37.8 to 113.4 pixels: filled, its outline on the pixels
     // where its edges fall, one pixel wide.
     const PagePicture picture {
-        14300, 14300,
+        14300,
+        14300,
         { FilledPolygon { { { 1000, 1000 }, { 3000, 1000 }, { 3000, 3000 }, { 1000, 3000 } },
                           PictureColour::Inside,
                           PictureColour::Black } }

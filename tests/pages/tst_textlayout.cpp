@@ -4,8 +4,7 @@
 #include <QFontMetricsF>
 #include <QTest>
 
-class tst_TextLayout : public QObject
-{
+class tst_TextLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,8 +35,8 @@ void tst_TextLayout::lastInkMeetsEnd_data()
     QTest::newRow("10 pt line widened a little")
         << font() << QStringLiteral("require to complete this project.  You can make your") << 306.0
         << 9000.0;
-    QTest::newRow("8 pt line widened a lot") << font(282) << QStringLiteral("a b c") << 10122.0
-                                              << 13791.0;
+    QTest::newRow("8 pt line widened a lot")
+        << font(282) << QStringLiteral("a b c") << 10122.0 << 13791.0;
     QTest::newRow("bold 14 pt line ending in a descender")
         << font(494, true) << QStringLiteral("STEP 1 and away") << 0.0 << 8000.0;
     QTest::newRow("triple spaces and one quarter")
@@ -62,7 +61,8 @@ void tst_TextLayout::lastInkMeetsEnd()
 void tst_TextLayout::gapsKeepTheirProportions()
 {
     const QFontMetricsF metrics(font());
-    const std::vector<PlacedWord> words = justifyLine(metrics, QStringLiteral("aa  bb cc"), 0, 5000);
+    const std::vector<PlacedWord> words
+        = justifyLine(metrics, QStringLiteral("aa  bb cc"), 0, 5000);
     QCOMPARE(words.size(), std::size_t(3));
     const qreal doubleGap = words[1].x - words[0].x - metrics.horizontalAdvance(words[0].word);
     const qreal singleGap = words[2].x - words[1].x - metrics.horizontalAdvance(words[1].word);
@@ -82,7 +82,8 @@ void tst_TextLayout::singleWordStaysAtStart()
 void tst_TextLayout::outerSpacesAreIgnored()
 {
     const QFontMetricsF metrics(font());
-    const std::vector<PlacedWord> words = justifyLine(metrics, QStringLiteral("  one two "), 0, 4000);
+    const std::vector<PlacedWord> words
+        = justifyLine(metrics, QStringLiteral("  one two "), 0, 4000);
     QCOMPARE(words.size(), std::size_t(2));
     QCOMPARE(words[0].word, QStringLiteral("one"));
     QCOMPARE(words[0].x, 0.0);
@@ -93,8 +94,8 @@ void tst_TextLayout::outerSpacesAreIgnored()
 void tst_TextLayout::tooLongLineOverrunsWithoutOverlap()
 {
     const QFontMetricsF metrics(font());
-    const std::vector<PlacedWord> words =
-            justifyLine(metrics, QStringLiteral("far too long for its measure"), 0, 500);
+    const std::vector<PlacedWord> words
+        = justifyLine(metrics, QStringLiteral("far too long for its measure"), 0, 500);
     for (std::size_t i = 1; i < words.size(); ++i)
         QVERIFY(words[i].x >= words[i - 1].x + metrics.horizontalAdvance(words[i - 1].word) - 1e-9);
 }
