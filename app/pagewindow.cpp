@@ -198,6 +198,24 @@ void PageWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void PageWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A page has no minimise control of its own. Where the window manager
+    // offers one all the same, the page comes straight back, so that a page
+    // button never shows a page that is still minimised.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                setWindowState(windowState() & ~Qt::WindowMinimized);
+                if (isVisible())
+                    showNormal();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void PageWindow::closeEvent(QCloseEvent *event)
 {
     // A page has no close control; a close request aimed at it from the

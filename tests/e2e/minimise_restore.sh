@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Minimising the main window through the window manager hides the page;
-# restoring it shows the same page again at the same place.
+# restoring it shows the same page again at the same place. A page has no
+# minimise of its own: where the window manager offers one, it comes back.
 source "$(dirname "$0")/lib.sh"
 need_display
 start_app
@@ -20,4 +21,9 @@ sleep 0.3
 find_page || fail "not exactly one page shown after restore"
 read -r qx qy < <(frame_origin "$page_window")
 expect_eq "page frame after restore" "$qx,$qy" "$px,$py"
+
+xdotool windowminimize "$page_window"
+sleep 0.5
+wait_until 10 is_viewable "$page_window" || fail "a page minimised on its own stayed minimised"
+echo "ok: a page minimised on its own comes back"
 finish
