@@ -1,0 +1,272 @@
+"""What a screen reader finds through AT-SPI: every value readable by name,
+every control usable through its actions or its value.
+
+Run by accessibility.sh on the session bus the program runs on, with
+Debian's python3 (pyatspi). The argument is the X window id of the Layout
+page, to see that a page button's action really hides it on the screen.
+Prints one line per check; exits 1 if any failed.
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi
+
+TITLE = "Zarvo Kite Bag"
+PAGE_BUTTONS = {
+    # button on the main window: heading of the page it shows
+    "INTRODUCTION": "INTRODUCTION",
+    "LAYOUT": "LAYOUT",
+    "STEPS 1 - 4": "STEPS 1 TO 4",
+    "STEPS 5 - 8": "STEPS 5 TO 8",
+    "SQUARE END (Optional)": "SQUARED BAG ENDS",
+}
+PAGES_WITH_PRINT = ["LAYOUT", "STEPS 1 TO 4", "STEPS 5 TO 8", "SQUARED BAG ENDS"]
+
+failures = 0
+
+
+def report(ok, what, got, want=None):
+    global failures
+    if ok:
+        print(f"ok: {what}: {got}")
+    else:
+        failures += 1
+        print(f"FAIL: {what}: got {got}" + ("" if want is None else f", want {want}"), file=sys.stderr)
+
+
+def expect_eq(what, got, want):
+    report(got == want, what, got, want)
+
+
+def wait_for(what, probe, want, seconds=10):
+    """Polls probe() until it returns want; reports the last answer."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            got = probe()
+        except Exception as error:  # the tree changes under us: ask again
+            got = f"<{error}>"
+        if got == want or time.monotonic() > deadline:
+            expect_eq(what, got, want)
+            return got == want
+        time.sleep(0.1)
+
+
+def children(node):
+    return [child for child in node if child is not None]
+
+
+def find(node, match):
+    if match(node):
+        return node
+    for child in children(node):
+        found = find(child, match)
+        if found is not None:
+            return found
+    return None
+
+
+def describe(node, depth=0):
+    """The tree below node, one line per object, for failure reports."""
+    states = [s.value_nick for s in node.getState().getStates()
+              if s in (pyatspi.STATE_SHOWING, pyatspi.STATE_CHECKED, pyatspi.STATE_FOCUSABLE)]
+    line = f"{'  ' * depth}{node.getRoleName()} {node.name!r} {states}"
+    return "\n".join([line] + [describe(child, depth + 1) for child in children(node)])
+
+
+def action_names(node):
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getName(i) for i in range(actions.nActions)]
+
+
+def do_action(node, name):
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    actions.doAction(names.index(name))
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+class Program:
+    def __init__(self, application):
+        self.application = application
+        self.main = next(c for c in children(application) if c.name == TITLE)
+
+    def pages(self):
+        """The page windows the program has shown so far, by heading."""
+        found = {}
+        for window in children(self.application):
+            if window.name == TITLE:
+                continue
+            for heading in PAGE_BUTTONS.values():
+                if any(c.name == heading and c.getRole() == pyatspi.ROLE_LABEL for c in children(window)):
+                    found[heading] = window
+        return found
+
+    def page(self, heading):
+        return self.pages()[heading]
+
+    def shown_pages(self):
+        return sorted(h for h, w in self.pages().items() if has_state(w, pyatspi.STATE_SHOWING))
+
+    def control(self, role, name):
+        found = find(self.main, lambda n: n.getRole() == role and n.name == name)
+        if found is None:
+            raise LookupError(f"no {role} named {name!r} on the main window")
+        return found
+
+
+def label_after(window, caption, skip=0):
+    """The text of the label that follows the label caption, as a screen
+    reader's flat review reads a value after its caption."""
+    labels = [c for c in children(window) if c.getRole() == pyatspi.ROLE_LABEL]
+    names = [label.name for label in labels]
+    return names[names.index(caption) + 1 + skip]
+
+
+def find_program(seconds=30):
+    desktop = pyatspi.Registry.getDesktop(0)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for application in children(desktop):
+            try:
+                if any(w.name == TITLE and w.getRole() == pyatspi.ROLE_FRAME for w in children(application)):
+                    # Values change under us; read them from the program each time.
+                    application.set_cache_mask(Atspi.Cache.NONE)
+                    return Program(application)
+            except Exception:
+                pass
+        time.sleep(0.2)
+    names = [a.name for a in children(desktop)]
+    sys.exit(f"FAIL: no application with a frame {TITLE!r} on the accessibility bus; found {names}")
+
+
+def x_map_state(window_id):
+    info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True, text=True).stdout
+    for line in info.splitlines():
+        if "Map State:" in line:
+            return line.split(":", 1)[1].strip()
+    return "unknown"
+
+
+def slider_reading(slider):
+    value = slider.queryValue()
+    return (value.currentValue, value.minimumValue, value.maximumValue)
+
+
+def check_start(program):
+    diameter = program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")
+    length = program.control(pyatspi.ROLE_SLIDER, "Length")
+    expect_eq("diameter slider value, minimum, maximum", slider_reading(diameter), (18, 7, 100))
+    expect_eq("length slider value, minimum, maximum", slider_reading(length), (79, 15, 200))
+    for slider in (diameter, length):
+        report(has_state(slider, pyatspi.STATE_FOCUSABLE), f"slider {slider.name!r} takes keyboard focus",
+               "focusable")
+    client = next(c for c in children(program.main) if c.getRole() == pyatspi.ROLE_FILLER)
+    expect_eq("main window diameter label", label_after(client, "DIAMETER OF OPENING"), "18")
+    expect_eq("main window length label", label_after(client, "LENGTH"), "79")
+    expect_eq("pages shown at start", program.shown_pages(), ["LAYOUT"])
+    expect_eq("Layout page material width", label_after(program.page("LAYOUT"), "WIDTH ="), "58.55")
+
+    for name in PAGE_BUTTONS:
+        button = find(program.main, lambda n: n.name == name)
+        if button is None:
+            report(False, f"page button {name!r}", "missing")
+            continue
+        expect_eq(f"page button {name!r} role", button.getRoleName(), "push button")
+        report("Press" in action_names(button), f"page button {name!r} actions", action_names(button),
+               "one named Press")
+        report(not has_state(button, pyatspi.STATE_FOCUSABLE), f"page button {name!r} takes no keyboard focus",
+               "not focusable")
+    for name in ("Metric Units", "Imperial Units"):
+        option = find(program.main, lambda n: n.name == name)
+        expect_eq(f"option {name!r} role", option.getRoleName() if option else "missing", "radio button")
+    expect_eq("selected option at start", checked_options(program), ["Metric Units"])
+    return client
+
+
+def set_diameter(program, client, value, width, layout_shown):
+    slider = program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")
+    slider.queryValue().currentValue = value
+    wait_for(f"slider value after setting it to {value}", lambda: slider.queryValue().currentValue, value)
+    wait_for("main window diameter label", lambda: label_after(client, "DIAMETER OF OPENING"), str(value))
+    if layout_shown:
+        wait_for("Layout page material width", lambda: label_after(program.page("LAYOUT"), "WIDTH ="), width)
+
+
+def press_page_button(program, name, layout_window):
+    heading = PAGE_BUTTONS[name]
+    do_action(program.control(pyatspi.ROLE_PUSH_BUTTON, name), "Press")
+    if not wait_for(f"pages shown after pressing {name!r}", program.shown_pages, [heading]):
+        return None
+    page = program.page(heading)
+    if heading in PAGES_WITH_PRINT:
+        printer = find(page, lambda n: n.name == "PRINT")
+        expect_eq(f"PRINT on {heading!r}", (printer.getRoleName(), action_names(printer)) if printer else "missing",
+                  ("push button", ["Press"]))
+    want = "IsViewable" if heading == "LAYOUT" else "IsUnMapped"
+    wait_for(f"Layout page window on the screen after {name!r}", lambda: x_map_state(layout_window), want, 5)
+    return page
+
+
+def checked_options(program):
+    return [name for name in ("Metric Units", "Imperial Units")
+            if has_state(program.control(pyatspi.ROLE_RADIO_BUTTON, name), pyatspi.STATE_CHECKED)]
+
+
+def switch_units(program, client, option, diameter, length, unit, ranges):
+    do_action(program.control(pyatspi.ROLE_RADIO_BUTTON, option), "Toggle")
+    wait_for("selected option", lambda: checked_options(program), [option])
+    wait_for("main window diameter and length labels",
+             lambda: (label_after(client, "DIAMETER OF OPENING"), label_after(client, "LENGTH")),
+             (str(diameter), str(length)))
+    wait_for("main window unit labels",
+             lambda: (label_after(client, "DIAMETER OF OPENING", 1), label_after(client, "LENGTH", 1)), (unit, unit))
+    wait_for("diameter slider value, minimum, maximum",
+             lambda: slider_reading(program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")),
+             (diameter,) + ranges[0])
+    wait_for("length slider value, minimum, maximum",
+             lambda: slider_reading(program.control(pyatspi.ROLE_SLIDER, "Length")), (length,) + ranges[1])
+    wait_for("Layout page unit beside the material width",
+             lambda: label_after(program.page("LAYOUT"), "WIDTH =", 1), unit)
+
+
+def main():
+    layout_window = sys.argv[1]
+    program = find_program()
+    try:
+        client = check_start(program)
+
+        set_diameter(program, client, 20, "64.83", layout_shown=True)
+
+        steps = press_page_button(program, "STEPS 1 - 4", layout_window)
+        if steps is not None:
+            names = [c.name for c in children(steps)]
+            report("64.8" in names, "Steps 1 to 4 page shows the material width 64.8", names)
+        for name in ("INTRODUCTION", "STEPS 5 - 8", "SQUARE END (Optional)", "LAYOUT"):
+            press_page_button(program, name, layout_window)
+
+        set_diameter(program, client, 18, "58.55", layout_shown=True)
+        switch_units(program, client, "Imperial Units", 7, 31, "in.", ((2, 39), (6, 79)))
+        switch_units(program, client, "Metric Units", 18, 79, "cm ", ((7, 100), (15, 200)))
+        wait_for("Layout page material width back in metric",
+                 lambda: label_after(program.page("LAYOUT"), "WIDTH ="), "58.55")
+    except Exception as error:
+        report(False, "reading the program through AT-SPI", repr(error))
+    if failures:
+        print("What the accessibility bus shows:", file=sys.stderr)
+        print(describe(program.application), file=sys.stderr)
+        sys.exit(f"FAIL: {failures} check(s) failed")
+    print("passed")
+
+
+if __name__ == "__main__":
+    main()
