@@ -7,6 +7,7 @@
 #include "retainedsurface.h"
 #include "windowdecorations.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -14,6 +15,19 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QUrl>
+
+namespace {
+
+// Screen readers announce a page as a window of its own, named by its title,
+// although its title bar is blank.
+QAccessibleInterface *accessiblePageFactory(const QString &, QObject *object)
+{
+    if (auto *page = qobject_cast<PageWindow *>(object))
+        return new QAccessibleWidget(page, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
 
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -47,6 +61,13 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
                     [address] { QDesktopServices::openUrl(address); });
         }
     }
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(accessiblePageFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindow);
+    setAccessibleName(title());
+
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm")))
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
 }

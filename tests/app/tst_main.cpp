@@ -525,6 +525,11 @@ void tst_Main::accessibleControls()
     steps->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Steps1to4) });
 
+    QAccessibleInterface *page
+        = QAccessible::queryAccessibleInterface(m_main->page(PageId::Steps1to4));
+    QCOMPARE(page->role(), QAccessible::Window);
+    QCOMPARE(page->text(QAccessible::Name), QStringLiteral("STEPS 1 TO 4"));
+
     QAccessibleInterface *print
         = QAccessible::queryAccessibleInterface(label("frm3Steps1to4", "PrintThisForm"));
     QCOMPARE(print->role(), QAccessible::Button);
