@@ -12,12 +12,12 @@ int FontPixelSize(double points)
     return static_cast<int>(std::lround(points * 4 / 3));
 }
 
-QFont DesignFont(const FontSpec &spec)
+QFont DesignFont(const FontSpec &design)
 {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPixelSize(FontPixelSize(spec.points));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(QString::fromLatin1(design.family));
+    font.setPixelSize(FontPixelSize(design.points));
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 
@@ -29,21 +29,21 @@ void InstallFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-QLabel *CreateDesignLabel(const LabelSpec &spec, QWidget *parent, bool clickable)
+QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable)
 {
     QLabel *label = clickable ? new ClickLabel(parent) : new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(TwipsToPixels(spec.twips));
-    label->setFont(DesignFont(spec.font));
-    label->setAlignment(spec.alignment);
-    label->setText(QString::fromUtf8(spec.caption));
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setGeometry(TwipsToPixels(design.twips));
+    label->setFont(DesignFont(design.font));
+    label->setAlignment(design.alignment);
+    label->setText(QString::fromUtf8(design.caption));
     label->setTextFormat(Qt::PlainText);
     label->setIndent(0);
     label->setMargin(0);
 
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(spec.look.text));
-    switch (spec.look.fill) {
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(design.look.text));
+    switch (design.look.fill) {
     case LabelFill::None:
         break;
     case LabelFill::Window:
@@ -51,12 +51,12 @@ QLabel *CreateDesignLabel(const LabelSpec &spec, QWidget *parent, bool clickable
         label->setAutoFillBackground(true);
         break;
     case LabelFill::Colour:
-        palette.setColor(QPalette::Window, QColor::fromRgb(spec.look.fillColour));
+        palette.setColor(QPalette::Window, QColor::fromRgb(design.look.fillColour));
         label->setAutoFillBackground(true);
         break;
     }
     label->setPalette(palette);
-    if (spec.look.border) {
+    if (design.look.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }

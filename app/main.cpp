@@ -179,8 +179,8 @@ void Main::buildControls()
     photograph->setScaledContents(true);
     photograph->setAccessibleName(QStringLiteral("Five finished drawstring bags on a cutting mat"));
 
-    for (const LabelSpec &spec : MainLabels)
-        CreateDesignLabel(spec, client);
+    for (const LabelSpec &design : MainLabels)
+        CreateDesignLabel(design, client);
     client->findChild<QLabel *>(QStringLiteral("Label10"))->setWordWrap(true);
     Diameter = client->findChild<QLabel *>(QStringLiteral("Diameter"));
     Length = client->findChild<QLabel *>(QStringLiteral("Length"));

@@ -50,13 +50,13 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     }
 
     // Created from the bottom of the stack up, so later labels lie on top.
-    for (const LabelSpec &spec : content.labels) {
-        const bool isPrint = qstrcmp(spec.name, "PrintThisForm") == 0;
-        QLabel *label = CreateDesignLabel(spec, this, isPrint || spec.opens);
+    for (const LabelSpec &design : content.labels) {
+        const bool isPrint = qstrcmp(design.name, "PrintThisForm") == 0;
+        QLabel *label = CreateDesignLabel(design, this, isPrint || design.opens);
         m_labels.insert(label->objectName(), label);
-        if (spec.opens) {
+        if (design.opens) {
             // The desktop opens the address; whether it can is its business.
-            const QUrl address(QString::fromLatin1(spec.opens));
+            const QUrl address(QString::fromLatin1(design.opens));
             connect(static_cast<ClickLabel *>(label), &ClickLabel::clicked, this,
                     [address] { QDesktopServices::openUrl(address); });
         }
