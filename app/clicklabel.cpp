@@ -38,7 +38,7 @@ QAccessibleInterface *accessibleClickLabelFactory(const QString &, QObject *obje
 } // namespace
 
 ClickLabel::ClickLabel(QWidget *parent)
-    : QLabel(parent)
+    : TextLabel(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
@@ -58,5 +58,5 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     // A click is a press and a release on the label, as with a button.
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
-    QLabel::mouseReleaseEvent(event);
+    TextLabel::mouseReleaseEvent(event);
 }

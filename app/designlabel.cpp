@@ -2,6 +2,7 @@
 
 #include "clicklabel.h"
 #include "pagecontent.h"
+#include "textlabel.h"
 
 #include <QFont>
 #include <QLabel>
@@ -31,7 +32,7 @@ void InstallFontSubstitutes()
 
 QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable)
 {
-    QLabel *label = clickable ? new ClickLabel(parent) : new QLabel(parent);
+    QLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setGeometry(TwipsToPixels(design.twips));
     label->setFont(DesignFont(design.font));

@@ -28,10 +28,6 @@ constexpr int PageOffsetX = 3570 / TwipsPerPixel;
 
 constexpr QSize ClientSize { 235, 555 };
 
-// Every figure of the diagram, at every slider value of either unit system,
-// lies inside this band of the Layout page; only it needs repainting.
-constexpr QRect DiagramArea { 0, 290, 541, 220 };
-
 constexpr FontSpec Heading { "Arial", 14.25, true };
 constexpr FontSpec ButtonFont { "Arial", 9.75, true };
 constexpr FontSpec OptionFont { "Arial", 9.75 };
@@ -269,7 +265,7 @@ void Main::CalculateBag()
     stepsPage->setLabelText("WidthRight", text(FormatOneDecimal(bag.HalfWidth)));
 
     DrawLayoutDiagram(surface, units, bag);
-    layoutPage->update(DiagramArea);
+    layoutPage->update(surface.changedArea());
 }
 
 void Main::UpdateLabels()

@@ -94,6 +94,8 @@ const QImage &RetainedSurface::image() const
 
 void RetainedSurface::ClearSurface()
 {
+    m_changed = m_drawn;
+    m_drawn = QRect();
     m_operations.clear();
     m_image.fill(m_background);
     m_current = { 0.0f, 0.0f };
@@ -145,7 +147,27 @@ void RetainedSurface::DrawEllipse(float x, float y, float r, std::int32_t colour
 void RetainedSurface::perform(const Operation &operation)
 {
     m_operations.push_back(operation);
+    m_drawn |= boundsOf(operation);
+    m_changed |= m_drawn;
     rasterise(operation);
+}
+
+QRect RetainedSurface::boundsOf(const Operation &operation)
+{
+    float left = std::min(operation.x1, operation.x2);
+    float right = std::max(operation.x1, operation.x2);
+    float top = std::min(operation.y1, operation.y2);
+    float bottom = std::max(operation.y1, operation.y2);
+    if (operation.shape == Shape::Ellipse) {
+        const float radius = operation.x2;
+        left = operation.x1 - radius;
+        right = operation.x1 + radius;
+        top = operation.y1 - radius * operation.aspect;
+        bottom = operation.y1 + radius * operation.aspect;
+    }
+    // A pixel's worth of margin on every side covers any rounding.
+    return QRect(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
+                 QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
 }
 
 void RetainedSurface::rasterise(const Operation &operation)

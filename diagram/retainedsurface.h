@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <vector>
@@ -41,6 +42,10 @@ public:
 
     const QImage &image() const;
 
+    // The logical pixels that the last ClearSurface erased or that have been
+    // drawn since: all a screen needs to repaint after a redraw.
+    QRect changedArea() const { return m_changed; }
+
     void ClearSurface() override;
     void FillBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
     void OutlineBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
@@ -74,6 +79,7 @@ private:
     void fillPixels(int left, int top, int right, int bottom, QRgb rgb);
     int deviceEdge(int logical) const;
     void rebuildImage();
+    static QRect boundsOf(const Operation &operation);
 
     static void paintVector(QPainter &painter, const Operation &operation);
 
@@ -82,5 +88,7 @@ private:
     qreal m_ratio = 1.0;
     QImage m_image;
     std::vector<Operation> m_operations;
+    QRect m_drawn; // what the retained operations cover
+    QRect m_changed; // m_drawn now and before the last clear
     SurfacePoint m_current { 0.0f, 0.0f };
 };
