@@ -154,6 +154,8 @@ private slots:
     void diagramPixels();
     void smallerAfterLargerLeavesNoTrace_data();
     void smallerAfterLargerLeavesNoTrace();
+    void changedAreaCoversEveryChangedPixel_data();
+    void changedAreaCoversEveryChangedPixel();
     void clearSurface();
     void devicePixelRatioRerasterises();
     void paintDrawsImageAtOrigin();
@@ -411,6 +413,49 @@ void tst_RetainedSurface::smallerAfterLargerLeavesNoTrace()
     QVERIFY(large != fresh.image()); // the large run did draw something else
     QCOMPARE(reused.image(), fresh.image());
     QCOMPARE(vectorImage(reused, 2), vectorImage(fresh, 2));
+}
+
+void tst_RetainedSurface::changedAreaCoversEveryChangedPixel_data()
+{
+    QTest::addColumn<int>("fromDiameter");
+    QTest::addColumn<int>("fromLength");
+    QTest::addColumn<int>("toDiameter");
+    QTest::addColumn<int>("toLength");
+    QTest::newRow("largest to smallest") << 100 << 200 << 7 << 15;
+    QTest::newRow("smallest to largest") << 7 << 15 << 100 << 200;
+    QTest::newRow("one step of a drag") << 18 << 79 << 19 << 79;
+}
+
+// The page repaints only this area after a redraw: a pixel outside it that
+// changed would stay stale on screen.
+void tst_RetainedSurface::changedAreaCoversEveryChangedPixel()
+{
+    QFETCH(int, fromDiameter);
+    QFETCH(int, fromLength);
+    QFETCH(int, toDiameter);
+    QFETCH(int, toLength);
+
+    RetainedSurface surface(PageSize, PageBackground);
+    drawBag(surface, UnitSystem::Metric, fromDiameter, fromLength);
+    const QImage before = surface.image();
+    drawBag(surface, UnitSystem::Metric, toDiameter, toLength);
+    const QImage after = surface.image();
+    const QRect changed = surface.changedArea();
+
+    int differing = 0;
+    for (int y = 0; y < PageSize.height(); ++y) {
+        for (int x = 0; x < PageSize.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ++differing;
+                QVERIFY2(
+                    changed.contains(x, y),
+                    qPrintable(QStringLiteral("(%1, %2) changed outside the area").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(differing > 0);
+    // And it is the figures' neighbourhood, not the whole page.
+    QVERIFY(changed.top() > 250 && changed.bottom() < 520);
 }
 
 void tst_RetainedSurface::clearSurface()
