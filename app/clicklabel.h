@@ -11,9 +11,6 @@ class ClickLabel : public TextLabel {
 public:
     explicit ClickLabel(QWidget *parent = nullptr);
 
-    // Makes screen readers present every ClickLabel as a button.
-    static void installAccessibility();
-
 signals:
     void clicked();
 

@@ -8,15 +8,10 @@
 #include <QLabel>
 #include <cmath>
 
-int FontPixelSize(double points)
-{
-    return static_cast<int>(std::lround(points * 4 / 3));
-}
-
 QFont DesignFont(const FontSpec &design)
 {
     QFont font(QString::fromLatin1(design.family));
-    font.setPixelSize(FontPixelSize(design.points));
+    font.setPixelSize(static_cast<int>(std::lround(design.points * 4 / 3)));
     font.setBold(design.bold);
     font.setItalic(design.italic);
     return font;

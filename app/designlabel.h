@@ -10,9 +10,9 @@ class QWidget;
 // (`clickable`) are ClickLabels.
 QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable = false);
 
-// Pixel size of a design font: points at 96 dots per inch.
-int FontPixelSize(double points);
 class QFont;
+// A design font at its pixel size (points at 96 dots per inch), so the layout
+// holds whatever DPI the screen reports.
 QFont DesignFont(const FontSpec &design);
 
 // Lets the old face names of the design resolve to metric-compatible fonts.

@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "abouttext.h"
+#include "accessibility.h"
 #include "bagdimensions.h"
 #include "clicklabel.h"
 #include "designlabel.h"
@@ -115,7 +116,7 @@ Main::Main(PagePrinter *printer)
                       | Qt::WindowCloseButtonHint)
 {
     InstallFontSubstitutes();
-    ClickLabel::installAccessibility();
+    InstallAccessibleInterfaces();
 
     if (!printer) {
         m_ownPrinter = std::make_unique<SystemPrinter>();

@@ -7,7 +7,6 @@
 #include "retainedsurface.h"
 #include "windowdecorations.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -15,19 +14,6 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QUrl>
-
-namespace {
-
-// Screen readers announce a page as a window of its own, named by its title,
-// although its title bar is blank.
-QAccessibleInterface *accessiblePageFactory(const QString &, QObject *object)
-{
-    if (auto *page = qobject_cast<PageWindow *>(object))
-        return new QAccessibleWidget(page, QAccessible::Window);
-    return nullptr;
-}
-
-} // namespace
 
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -43,11 +29,8 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     setFixedSize(ClientSize);
     setFocusPolicy(Qt::NoFocus);
 
-    if (content.id == PageId::Layout) {
+    if (content.id == PageId::Layout)
         m_surface = std::make_unique<RetainedSurface>(ClientSize, palette().color(QPalette::Base));
-        // Labels without a font of their own use the Layout page's font.
-        setFont(DesignFont(FontSpec { "Arial", 9.75 }));
-    }
 
     // Created from the bottom of the stack up, so later labels lie on top.
     for (const LabelSpec &design : content.labels) {
@@ -61,11 +44,6 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
                     [address] { QDesktopServices::openUrl(address); });
         }
     }
-    static const bool accessibleAsWindow = [] {
-        QAccessible::installFactory(accessiblePageFactory);
-        return true;
-    }();
-    Q_UNUSED(accessibleAsWindow);
     setAccessibleName(title());
 
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm")))

@@ -24,7 +24,6 @@ public:
     PageWindow(const PageContent &content, PagePrinter &printer);
     ~PageWindow() override;
 
-    PageId pageId() const { return m_content.id; }
     QString title() const;
 
     QLabel *label(const char *name) const;

@@ -26,6 +26,19 @@ float single(double value)
     return static_cast<float>(value);
 }
 
+// A red rectangle centred on (centreX, FigureCenterY) with a black outline:
+// the material and the flat bag.
+void drawOutlinedRectangle(LayoutSurface &surface, double centreX, double halfWidth,
+                           double halfHeight)
+{
+    const float left = single(centreX - halfWidth);
+    const float top = single(FigureCenterY - halfHeight);
+    const float right = single(centreX + halfWidth);
+    const float bottom = single(FigureCenterY + halfHeight);
+    surface.FillBox(left, top, right, bottom, Red);
+    surface.OutlineBox(left, top, right, bottom, Black);
+}
+
 } // namespace
 
 void DrawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units, const BagDimensions &bag)
@@ -41,21 +54,8 @@ void DrawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units, const
     const double StitchHalfRun = (bag.MaterialWidth / k) / 4.8;
     const double CylinderRadius = (bag.FinishedWidth / k) / 3.8;
 
-    // Material rectangle.
-    const float materialLeft = single(MaterialCenterX - MaterialHalfWidth);
-    const float materialTop = single(FigureCenterY - MaterialHalfLength);
-    const float materialRight = single(MaterialCenterX + MaterialHalfWidth);
-    const float materialBottom = single(FigureCenterY + MaterialHalfLength);
-    surface.FillBox(materialLeft, materialTop, materialRight, materialBottom, Red);
-    surface.OutlineBox(materialLeft, materialTop, materialRight, materialBottom, Black);
-
-    // Flat bag.
-    const float flatLeft = single(FlatCenterX - FlatHalfWidth);
-    const float flatTop = single(FigureCenterY - FlatHalfLength);
-    const float flatRight = single(FlatCenterX + FlatHalfWidth);
-    const float flatBottom = single(FigureCenterY + FlatHalfLength);
-    surface.FillBox(flatLeft, flatTop, flatRight, flatBottom, Red);
-    surface.OutlineBox(flatLeft, flatTop, flatRight, flatBottom, Black);
+    drawOutlinedRectangle(surface, MaterialCenterX, MaterialHalfWidth, MaterialHalfLength);
+    drawOutlinedRectangle(surface, FlatCenterX, FlatHalfWidth, FlatHalfLength);
 
     // Dog-ear: columns of 6, 5, 4, 3 and 2 pixels from the top-left corner.
     // Each loop fixes its inclusive end on entry; all bounds lie where adding
