@@ -4,3 +4,6 @@
 
 // The pictures of the pages, each written out in its own file.
 PagePicture layoutPicture();
+PagePicture stepsOneToFourPicture();
+PagePicture stepsFiveToEightPicture();
+PagePicture squaredEndsPicture();
