@@ -54,7 +54,8 @@ StitchLine jawStitches(QPointF firstCentre, QPointF lastCentre)
                         Thickness, Dash, Period };
 }
 
-std::vector<PictureItem> opening()
+// The two sentences that lead in to the list of what to do.
+std::vector<PictureItem> leadIn()
 {
     return joined({
         paragraph(529, 159, 159,
@@ -146,6 +147,7 @@ std::vector<PictureItem> drawstringEnd()
 // and the flattened bag drawn in perspective below it.
 PagePicture squaredEndsPicture()
 {
+    // The flat peak comes first: the body and the folded-up peak lie over it.
     const FilledPolygon lowerJaw {
         { { 754, 12175 }, { 1442, 10261 }, { 4324, 12993 }, { 797, 12218 } }, Inside, Black
     };
@@ -153,7 +155,7 @@ PagePicture squaredEndsPicture()
         14300,
         14300,
         joined({ { lowerJaw, SeparatorRule { 42, 14346, 6069 } },
-                 opening(),
+                 leadIn(),
                  flattenedBag(),
                  seamNames(),
                  instructions(),

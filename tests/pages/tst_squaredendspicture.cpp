@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,7 +16,7 @@ namespace {
 // The page's client area and where the picture sits in it (360 twips down).
 constexpr QSize PageSize(541, 575);
 constexpr QPoint PictureOrigin(0, 24);
-// Twips y 7740: the print label's area starts below it.
+// Nothing is drawn below twips y 7740, well clear of the print label.
 constexpr int LowestRowAllowed = 7740 / 15 - 1;
 
 constexpr QRgb FoldedPeak = 0x0099FF;
@@ -73,7 +74,6 @@ QColor nothing()
     return QColor(Qt::transparent);
 }
 
-// The axis of an angled stitch line and its dashes' centres.
 QPointF centreOf(const QPolygonF &dash)
 {
     QPointF sum;
@@ -82,6 +82,7 @@ QPointF centreOf(const QPolygonF &dash)
     return sum / dash.size();
 }
 
+// The stitch lines that run neither across nor down the picture.
 std::vector<StitchLine> angledStitchLines()
 {
     std::vector<StitchLine> lines;
