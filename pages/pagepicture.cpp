@@ -8,11 +8,8 @@ const PagePicture &PictureFor(PageId page)
 {
     // Built once, on first use; the pictures never change afterwards.
     static const std::array<PagePicture, 5> pictures = {
-        introductionPicture(),
-        layoutPicture(),
-        PagePicture { 14300, 14300, {} },
-        PagePicture { 14300, 14300, {} },
-        PagePicture { 14300, 14300, {} },
+        introductionPicture(),     layoutPicture(),      stepsOneToFourPicture(),
+        stepsFiveToEightPicture(), squaredEndsPicture(),
     };
     return pictures[static_cast<int>(page) - 1];
 }

@@ -5,3 +5,6 @@
 // The pictures of the pages, each written out in its own file.
 PagePicture introductionPicture();
 PagePicture layoutPicture();
+PagePicture stepsOneToFourPicture();
+PagePicture stepsFiveToEightPicture();
+PagePicture squaredEndsPicture();
