@@ -1,9 +1,7 @@
-#include "pagepicture.h"
+#include "pictureimage.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -16,23 +14,23 @@ constexpr double RightEdge = 13112;
 constexpr double FirstBaseline = 1349;
 constexpr double RowPitch = 476;
 
+// Picture units to pixels; the picture's left edge is the page's.
 double toPixels(double units)
 {
     return units * PixelsPerPictureUnit;
 }
 
-// The picture alone over white, as the page shows it.
-const QImage &pictureOnWhite()
+// A picture y on the page, the picture starting 16 pixels down.
+double toPageY(double units)
 {
-    static const QImage image = [] {
-        const PagePicture &picture = PictureFor(PageId::Introduction);
-        QImage rendered(int(std::ceil(toPixels(picture.width))),
-                        int(std::ceil(toPixels(picture.height))), QImage::Format_RGB32);
-        rendered.fill(Qt::white);
-        QPainter painter(&rendered);
-        RenderPagePicture(painter, picture);
-        return rendered;
-    }();
+    return PageContentFor(PageId::Introduction).pictureOrigin.y() / double(TwipsPerPixel)
+        + toPixels(units);
+}
+
+// The picture over white, as the page shows it.
+const QImage &pageImage()
+{
+    static const QImage image = renderPictureOnPage(PageId::Introduction);
     return image;
 }
 
@@ -46,8 +44,8 @@ bool isInk(QRgb pixel)
 // baseline, so the rows above and below stay out; {-1, -1} if none.
 QPair<int, int> inkedColumns(const QImage &image, double baseline)
 {
-    const int bottom = int(std::ceil(toPixels(baseline))) - 1;
-    const int top = int(std::ceil(toPixels(baseline - 0.7 * CharacterHeight::Pt12)));
+    const int bottom = int(std::ceil(toPageY(baseline))) - 1;
+    const int top = int(std::ceil(toPageY(baseline - 0.7 * CharacterHeight::Pt12)));
     int left = -1;
     int right = -1;
     for (int x = 0; x < image.width(); ++x) {
@@ -188,7 +186,7 @@ void tst_IntroductionPicture::rowsStartAndEndWhereTheyShould()
 
     const QRectF ink = naturalInk(text, startX);
     const double end = justified ? RightEdge : qMin(ink.right(), endsBy);
-    const auto [left, right] = inkedColumns(pictureOnWhite(), baseline);
+    const auto [left, right] = inkedColumns(pageImage(), baseline);
     QVERIFY(right >= 0);
     QVERIFY2(
         qAbs(left - toPixels(ink.left())) <= 1.0,
