@@ -7,7 +7,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
-    QApplication::setDesktopFileName(QStringLiteral("zarvo-kite-bag"));
+    // The installed desktop entry's name, so the desktop matches windows to it.
+    QApplication::setDesktopFileName(QStringLiteral(KITEBAG_APP_ID));
     Main window;
     window.show();
     // The Layout page was shown first; the user starts on the main window's sliders.
