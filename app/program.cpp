@@ -1,11 +1,21 @@
 // The program: one application, one main window; everything else hangs off it.
 #include "main.h"
+#include "platformchoice.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Set only while Qt picks its platform: programs started from here, such
+    // as the browser behind a link, choose their own. A -platform argument
+    // still overrides it.
+    const QString platform = ChoosePlatform(QProcessEnvironment::systemEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLatin1());
     QApplication app(argc, argv);
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
     // The installed desktop entry's name, so the desktop matches windows to it.
     QApplication::setDesktopFileName(QStringLiteral(KITEBAG_APP_ID));
