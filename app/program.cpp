@@ -1,13 +1,24 @@
 // The program: one application, one main window; everything else hangs off it.
 #include "main.h"
+#include "platformchoice.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Set only while Qt picks its platform: programs started from here, such
+    // as the browser behind a link, choose their own. A -platform argument
+    // still overrides it.
+    const QString platform = ChoosePlatform(QProcessEnvironment::systemEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLatin1());
     QApplication app(argc, argv);
+    if (!platform.isEmpty())
+        qunsetenv("QT_QPA_PLATFORM");
+
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
-    QApplication::setDesktopFileName(QStringLiteral("zarvo-kite-bag"));
+    // The installed desktop entry's name, so the desktop matches windows to it.
+    QApplication::setDesktopFileName(QStringLiteral(KITEBAG_APP_ID));
     Main window;
     window.show();
     // The Layout page was shown first; the user starts on the main window's sliders.

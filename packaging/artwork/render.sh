@@ -27,5 +27,7 @@ square() {
     convert -size "${size}x${size}" xc:none "$tmp/mini.png" -gravity center \
         -composite -strip -define png:exclude-chunks=date,time "$out"
 }
-square 32 32 22 "$root/packaging/zarvo-kite-bag.png"
-square 64 64 43 "$root/packaging/zarvo-kite-bag-64.png"
+# Named after the program's id, as the desktop entry's Icon key says.
+icons="$root/packaging/icons/hicolor"
+square 32 32 22 "$icons/32x32/apps/com.example.zarvo_kite_bag.png"
+square 64 64 43 "$icons/64x64/apps/com.example.zarvo_kite_bag.png"

@@ -1,0 +1,13 @@
+#include "platformchoice.h"
+
+QString ChoosePlatform(const QProcessEnvironment &environment)
+{
+    // Qt ignores an empty QT_QPA_PLATFORM, and so does this choice.
+    const auto isSet
+        = [&environment](const QString &name) { return !environment.value(name).isEmpty(); };
+    if (isSet(QStringLiteral("QT_QPA_PLATFORM")))
+        return {};
+    if (isSet(QStringLiteral("WAYLAND_DISPLAY")) && isSet(QStringLiteral("DISPLAY")))
+        return QStringLiteral("xcb");
+    return {};
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+// The platform plugin the program asks Qt for, given its environment; empty to
+// leave the choice to Qt. A Wayland compositor places every window itself, so
+// where XWayland offers an X display beside Wayland the program takes X11,
+// where it can put each page beside the main window. A platform the user
+// names in QT_QPA_PLATFORM is left alone.
+QString ChoosePlatform(const QProcessEnvironment &environment);
