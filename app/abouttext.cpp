@@ -14,7 +14,8 @@ QString AboutText()
         blank.repeated(14) + QStringLiteral("Written in C++ with Qt ")
             + QString::fromLatin1(qVersion()),
         blank.repeated(22) + QStringLiteral("April 19, 2004"),
-        blank + QStringLiteral("©") + blank + QStringLiteral("2004 The Zarvo Kite Bag project"),
+        blank + QStringLiteral("©") + blank + QStringLiteral("2004 ")
+            + QString::fromLatin1(MakerName),
         QString(),
         blank + QString::fromLatin1(MakerWebCaption),
         QString(),

@@ -5,6 +5,7 @@
 #include "pagepicture.h"
 #include "pageprinter.h"
 #include "retainedsurface.h"
+#include "textlabel.h"
 #include "windowdecorations.h"
 
 #include <QCloseEvent>
@@ -96,8 +97,8 @@ void PageWindow::renderForPaper(QPainter &painter)
     painter.save();
     painter.setClipRect(rect(), Qt::IntersectClip);
     paintPage(painter, Medium::Paper);
-    const auto labels = findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
-    for (const QLabel *label : labels) {
+    const auto labels = findChildren<TextLabel *>(Qt::FindDirectChildrenOnly);
+    for (const TextLabel *label : labels) {
         if (!label->isHidden())
             paintLabel(painter, *label);
     }
@@ -153,7 +154,7 @@ void PageWindow::paintPicture(QPainter &painter, Medium medium)
     painter.restore();
 }
 
-void PageWindow::paintLabel(QPainter &painter, const QLabel &label)
+void PageWindow::paintLabel(QPainter &painter, const TextLabel &label)
 {
     // The labels of the pages are plain single-line texts with at most a
     // fill and a one-pixel border, drawn as QLabel draws them on screen.
@@ -166,8 +167,7 @@ void PageWindow::paintLabel(QPainter &painter, const QLabel &label)
     painter.setPen(QPen(label.palette().color(QPalette::WindowText), 1));
     if (label.frameShape() == QFrame::Box)
         painter.drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.setFont(label.font());
-    painter.drawText(label.contentsRect(), int(label.alignment()), label.text());
+    label.drawTextAsOnScreen(painter);
     painter.restore();
 }
 

@@ -10,6 +10,7 @@
 class PagePrinter;
 class QLabel;
 class RetainedSurface;
+class TextLabel;
 
 // One instruction page: a fixed-size top-level window beside the main window
 // with the page's picture, its labels and, on the Layout page, the retained
@@ -51,7 +52,7 @@ private:
     enum class Medium { Screen, Paper };
     void paintPage(QPainter &painter, Medium medium);
     void paintPicture(QPainter &painter, Medium medium);
-    static void paintLabel(QPainter &painter, const QLabel &label);
+    static void paintLabel(QPainter &painter, const TextLabel &label);
 
     const PageContent &m_content;
     PagePrinter &m_printer;

@@ -1,6 +1,7 @@
 #include "textlabel.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 
 void TextLabel::paintEvent(QPaintEvent *event)
@@ -12,15 +13,35 @@ void TextLabel::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     drawFrame(&painter);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(textTopLeft(), layout());
+}
+
+void TextLabel::drawTextAsOnScreen(QPainter &painter) const
+{
+    // A printer gets text it can keep as text, not the glyph cache of a
+    // QStaticText, at the very place the screen shows it.
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QPointF(textTopLeft()) + QPointF(0, QFontMetricsF(font()).ascent()), text());
+}
+
+const QStaticText &TextLabel::layout() const
+{
     if (m_layout.text() != text()) {
         m_layout.setTextFormat(Qt::PlainText);
         m_layout.setText(text());
         m_layout.prepare(QTransform(), font());
     }
+    return m_layout;
+}
 
+QPoint TextLabel::textTopLeft() const
+{
     // Placed as QLabel places a single line within its contents.
     const QRect area = contentsRect();
-    const QSize size = m_layout.size().toSize();
+    const QSize size = layout().size().toSize();
     int x = area.left();
     if (alignment() & Qt::AlignHCenter)
         x += (area.width() - size.width()) / 2;
@@ -29,10 +50,7 @@ void TextLabel::paintEvent(QPaintEvent *event)
     int y = area.top();
     if (alignment() & Qt::AlignVCenter)
         y += (area.height() - size.height()) / 2;
-
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(QPoint(x, y), m_layout);
+    return QPoint(x, y);
 }
 
 void TextLabel::changeEvent(QEvent *event)

@@ -13,10 +13,17 @@ class TextLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Draws the text as real text where the screen shows it, in the label's
+    // coordinates, for painting the label on paper.
+    void drawTextAsOnScreen(QPainter &painter) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    QStaticText m_layout;
+    const QStaticText &layout() const;
+    QPoint textTopLeft() const;
+
+    mutable QStaticText m_layout;
 };

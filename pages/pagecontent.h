@@ -25,8 +25,10 @@ inline constexpr int TwipsPerPixel = 15;
 QRect TwipsToPixels(QRect twips);
 QPoint TwipsToPixels(QPoint twips);
 
-// The maker's addresses, shown on the Introduction page and in the About text.
+// The maker, the project itself, and its addresses, shown on the Introduction
+// page and in the About text. The mail address must fit its 150-pixel label.
+inline constexpr const char *MakerName = "The Zarvo Kite Bag project";
 inline constexpr const char *MakerWebCaption = "http://www.example.com/";
 inline constexpr const char *MakerWebAddress = "http://www.example.com";
-inline constexpr const char *MakerMailAddress = "bags@example.com";
-inline constexpr const char *MakerMailLink = "mailto:bags@example.com";
+inline constexpr const char *MakerMailAddress = "bag@example.com";
+inline constexpr const char *MakerMailLink = "mailto:bag@example.com";

@@ -8,9 +8,8 @@ const PagePicture &PictureFor(PageId page)
 {
     // Built once, on first use; the pictures never change afterwards.
     static const std::array<PagePicture, 5> pictures = {
-        PagePicture { 14144, 16300, {} }, layoutPicture(),
-        PagePicture { 14300, 14300, {} }, PagePicture { 14300, 14300, {} },
-        PagePicture { 14300, 14300, {} },
+        introductionPicture(),     layoutPicture(),      stepsOneToFourPicture(),
+        stepsFiveToEightPicture(), squaredEndsPicture(),
     };
     return pictures[static_cast<int>(page) - 1];
 }

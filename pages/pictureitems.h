@@ -104,7 +104,9 @@ struct SeparatorRule {
 };
 
 // Dashes laid from `from` towards `to`, centred on that line, one every
-// `period` units; the last dash is cut short where the line ends.
+// `period` units; the last dash is cut short where the line ends. A thickness
+// of 0 draws each dash as a one-pixel stroke: the white stitches seen on the
+// inside of the bag and the marked fold line. At an angle it is the same item.
 struct StitchLine {
     QPointF from;
     QPointF to;
@@ -134,5 +136,39 @@ struct DimensionArrow {
     QRgb colour = PictureColour::Black;
 };
 
+// A line one pixel wide through the points, closed back to the first if asked.
+struct Polyline {
+    std::vector<QPointF> points;
+    bool closed = false;
+    QRgb colour = PictureColour::Black;
+};
+
+// A piece of fabric: a rectangle in the colour of the side it shows, with a
+// one-pixel black outline. A sheet that runs on out of the drawing has a torn
+// edge at its bottom: a wave, with white below it where the sheet is torn off.
+struct FabricPiece {
+    QRectF rect;
+    QRgb colour = PictureColour::Inside;
+    bool tornEdge = false;
+};
+
+// The two boxes at the top of a steps page that say which colour is which side.
+struct ColourLegend { };
+
+// The drawstring seen lying flat: a yellow-green band with a black border
+// 40 units wide centred on its outline, the border's outer corners rounded.
+struct Drawstring {
+    QRectF band;
+};
+
+// A round cord following a path through the points: yellow-green, `width`
+// units across, with a one-pixel black outline. Later cords cross over
+// earlier ones, which is how a knot is drawn.
+struct CordPath {
+    std::vector<QPointF> path;
+    double width = 80;
+};
+
 using PictureItem = std::variant<FilledBox, FilledPolygon, RoundedFrame, OutlineBox, HairLine,
-                                 TextLine, SeparatorRule, StitchLine, DimensionArrow>;
+                                 TextLine, SeparatorRule, StitchLine, DimensionArrow, Polyline,
+                                 FabricPiece, ColourLegend, Drawstring, CordPath>;

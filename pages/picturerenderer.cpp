@@ -1,6 +1,7 @@
 #include "picturerenderer.h"
 
 #include "pagepicture.h"
+#include "picturegeometry.h"
 #include "textlayout.h"
 
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPolygonF>
 
 #include <cmath>
@@ -43,8 +45,18 @@ QFont arial(const TextLine &line)
     return font;
 }
 
-// How far the shaft of a dimension arrow runs under each head.
-constexpr qreal ShaftUnderHead = 56;
+QPainterPath pixelPolyline(const std::vector<QPointF> &points, bool closed)
+{
+    QPainterPath path;
+    if (points.empty())
+        return path;
+    path.moveTo(pixelCentre(points.front()));
+    for (const QPointF &point : points)
+        path.lineTo(pixelCentre(point));
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
 
 } // namespace
 
@@ -78,13 +90,8 @@ void PictureRenderer::draw(const FilledPolygon &polygon)
 {
     const QPolygonF points(QList<QPointF>(polygon.points.begin(), polygon.points.end()));
     fillPolygon(points, polygon.colour);
-    if (polygon.outline) {
-        QPainterPath path(pixelCentre(points.first()));
-        for (const QPointF &point : points)
-            path.lineTo(pixelCentre(point));
-        path.closeSubpath();
-        drawPixelPath(path, *polygon.outline);
-    }
+    if (polygon.outline)
+        drawPixelPath(pixelPolyline(polygon.points, true), *polygon.outline);
 }
 
 void PictureRenderer::draw(const RoundedFrame &frame)
@@ -144,34 +151,96 @@ void PictureRenderer::draw(const SeparatorRule &rule)
 
 void PictureRenderer::draw(const StitchLine &line)
 {
-    const QLineF axis(line.from, line.to);
-    const qreal length = axis.length();
-    if (length <= 0 || line.period <= 0)
-        return;
-    const QPointF along = (line.to - line.from) / length;
-    const QPointF across = QPointF(-along.y(), along.x()) * (line.thickness / 2);
-    for (qreal start = 0; start < length; start += line.period) {
-        const QPointF a = line.from + along * start;
-        const QPointF b = line.from + along * std::min(start + line.dash, length);
-        fillPolygon(QPolygonF({ a + across, b + across, b - across, a - across }), line.colour);
+    for (const Dash &dash : stitchDashes(line)) {
+        if (line.thickness > 0) {
+            fillPolygon(dashOutline(line, dash), line.colour);
+        } else {
+            const QPointF along = (line.to - line.from) / QLineF(line.from, line.to).length();
+            draw(HairLine { line.from + along * dash.start, line.from + along * dash.end,
+                            line.colour });
+        }
     }
 }
 
 void PictureRenderer::draw(const DimensionArrow &arrow)
 {
-    const QLineF axis(arrow.tipA, arrow.tipB);
-    const qreal length = axis.length();
-    if (length <= 0)
+    if (arrow.tipA == arrow.tipB)
         return;
-    const QPointF along = (arrow.tipB - arrow.tipA) / length;
-    const QPointF across = QPointF(-along.y(), along.x()) * (arrow.head.width / 2);
-    const qreal shaftInset = arrow.head.length - ShaftUnderHead;
-    draw(HairLine { arrow.tipA + along * shaftInset, arrow.tipB - along * shaftInset,
-                    arrow.colour });
-    const QPointF baseA = arrow.tipA + along * arrow.head.length;
-    const QPointF baseB = arrow.tipB - along * arrow.head.length;
-    fillPolygon(QPolygonF({ arrow.tipA, baseA + across, baseA - across }), arrow.colour);
-    fillPolygon(QPolygonF({ arrow.tipB, baseB + across, baseB - across }), arrow.colour);
+    const ArrowShape shape = arrowShape(arrow);
+    draw(HairLine { shape.shaft.p1(), shape.shaft.p2(), arrow.colour });
+    fillPolygon(shape.headA, arrow.colour);
+    fillPolygon(shape.headB, arrow.colour);
+}
+
+void PictureRenderer::draw(const Polyline &line)
+{
+    drawPixelPath(pixelPolyline(line.points, line.closed), line.colour);
+}
+
+void PictureRenderer::draw(const FabricPiece &piece)
+{
+    draw(FilledBox { piece.rect, piece.colour });
+    draw(OutlineBox { piece.rect });
+    if (piece.tornEdge)
+        drawTornEdge(piece.rect.normalized());
+}
+
+void PictureRenderer::drawTornEdge(const QRectF &piece)
+{
+    // White from the wave down past the straight bottom outline, which goes
+    // with it; a little wider than the piece so its outline's corners go too.
+    constexpr qreal Below = 60;
+    constexpr qreal Beside = 20;
+    const std::vector<QPointF> wave = tornEdgeWave(piece);
+    QPolygonF torn;
+    torn << QPointF(piece.left() - Beside, piece.bottom());
+    for (const QPointF &point : wave)
+        torn << point;
+    torn << QPointF(piece.right() + Beside, piece.bottom())
+         << QPointF(piece.right() + Beside, piece.bottom() + Below)
+         << QPointF(piece.left() - Beside, piece.bottom() + Below);
+    fillPolygon(torn, PictureColour::White);
+    draw(Polyline { wave });
+}
+
+void PictureRenderer::draw(const ColourLegend &)
+{
+    draw(FabricPiece { pictureBox(337, 143, 4509, 788), PictureColour::Inside });
+    draw(TextLine { QPointF(476, 609), QStringLiteral("BLUE = INSIDE OF BAG"),
+                    CharacterHeight::Pt10, true, PictureColour::White });
+    draw(FabricPiece { pictureBox(9531, 140, 13853, 785), PictureColour::Outside });
+    draw(TextLine { QPointF(9684, 582), QStringLiteral("RED = OUTSIDE OF BAG"),
+                    CharacterHeight::Pt10, true, PictureColour::Black });
+}
+
+void PictureRenderer::draw(const Drawstring &cord)
+{
+    constexpr qreal Border = 40;
+    draw(FilledBox { cord.band, PictureColour::Cord });
+    const QRectF outer
+        = cord.band.normalized().adjusted(-Border / 2, -Border / 2, Border / 2, Border / 2);
+    draw(RoundedFrame { outer, Border, Border / 2, PictureColour::Black });
+}
+
+void PictureRenderer::draw(const CordPath &cord)
+{
+    if (cord.path.size() < 2)
+        return;
+    // Smooth through the points: each corner becomes a curve between the
+    // midpoints of its two sides.
+    QPainterPath centre(cord.path.front());
+    for (std::size_t i = 1; i + 1 < cord.path.size(); ++i)
+        centre.quadTo(cord.path[i], (cord.path[i] + cord.path[i + 1]) / 2);
+    centre.lineTo(cord.path.back());
+
+    QPainterPathStroker stroker;
+    stroker.setWidth(cord.width);
+    stroker.setCapStyle(Qt::FlatCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    const QPainterPath body = stroker.createStroke(centre).simplified();
+    m_painter.fillPath(body, colourOf(PictureColour::Cord));
+    drawPixelPath(QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(body),
+                  PictureColour::Black);
 }
 
 void PictureRenderer::fillPolygon(const QPolygonF &polygon, QRgb colour)

@@ -31,9 +31,15 @@ private:
     void draw(const SeparatorRule &rule);
     void draw(const StitchLine &line);
     void draw(const DimensionArrow &arrow);
+    void draw(const Polyline &line);
+    void draw(const FabricPiece &piece);
+    void draw(const ColourLegend &legend);
+    void draw(const Drawstring &cord);
+    void draw(const CordPath &cord);
 
     void fillPolygon(const QPolygonF &polygon, QRgb colour);
     void drawPixelPath(const QPainterPath &path, QRgb colour);
+    void drawTornEdge(const QRectF &piece);
 
     QPainter &m_painter;
     QTransform m_pixelTransform; // logical pixels with the picture's top-left at (0, 0)

@@ -1,15 +1,19 @@
-// Median time to paint the Layout page's picture into an image of the page's
-// client area, as the page does on every repaint.
+// Median time to paint each page's picture into an image of the page's client
+// area, as a page does when it first fills its picture cache. The pages take
+// turns, so the machine's noise falls on all of them alike; the first, cold
+// render of each is reported apart, as start-up pays it.
+#include "pagecontent.h"
 #include "pagepicture.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 int main(int argc, char **argv)
@@ -17,30 +21,36 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 500;
+    const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
 
-    const PagePicture &picture = PictureFor(PageId::Layout);
     QImage image(541, 575, QImage::Format_ARGB32_Premultiplied);
-    auto renderOnce = [&] {
+    QElapsedTimer timer;
+    auto renderOnce = [&](PageId page) {
+        timer.start();
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.translate(0, 16);
-        RenderPagePicture(painter, picture);
+        painter.translate(QPointF(PageContentFor(page).pictureOrigin) / TwipsPerPixel);
+        RenderPagePicture(painter, PictureFor(page));
+        painter.end();
+        return timer.nsecsElapsed() / 1000.0;
     };
-    renderOnce(); // fonts and glyph caches warm up once, as on the first paint
 
-    std::vector<double> micros;
-    micros.reserve(iterations);
+    std::vector<double> cold;
+    for (PageId page : AllPages)
+        cold.push_back(renderOnce(page));
+    std::vector<std::vector<double>> micros(std::size(AllPages));
     for (int i = 0; i < iterations; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        renderOnce();
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        for (std::size_t p = 0; p < std::size(AllPages); ++p)
+            micros[p].push_back(renderOnce(AllPages[p]));
     }
-    std::sort(micros.begin(), micros.end());
-    std::printf("Layout picture, 541x575 image, %d renders: median %.1f us, min %.1f us, "
-                "90th percentile %.1f us\n",
-                iterations, micros[micros.size() / 2], micros.front(),
-                micros[micros.size() * 9 / 10]);
+
+    std::printf("picture render into a 541x575 image, %d rounds:\n", iterations);
+    for (std::size_t p = 0; p < std::size(AllPages); ++p) {
+        std::vector<double> &times = micros[p];
+        std::sort(times.begin(), times.end());
+        std::printf("  %-18s cold %8.1f us, median %8.1f us, min %8.1f us, 90th %8.1f us\n",
+                    PageContentFor(AllPages[p]).windowName, cold[p], times[times.size() / 2],
+                    times.front(), times[times.size() * 9 / 10]);
+    }
     return 0;
 }

@@ -3,4 +3,8 @@
 #include "pagepicture.h"
 
 // The pictures of the pages, each written out in its own file.
+PagePicture introductionPicture();
 PagePicture layoutPicture();
+PagePicture stepsOneToFourPicture();
+PagePicture stepsFiveToEightPicture();
+PagePicture squaredEndsPicture();

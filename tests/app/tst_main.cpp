@@ -564,8 +564,8 @@ void tst_Main::linkLabelsOpenTheMakersAddresses_data()
         << QByteArray("btnWebLinks_Zarvo") << "http://www.example.com/"
         << QUrl(QStringLiteral("http://www.example.com"));
     QTest::newRow("mail address: a new mail")
-        << QByteArray("btnWebLinks_ZarvoMail") << "bags@example.com"
-        << QUrl(QStringLiteral("mailto:bags@example.com"));
+        << QByteArray("btnWebLinks_ZarvoMail") << "bag@example.com"
+        << QUrl(QStringLiteral("mailto:bag@example.com"));
 }
 
 void tst_Main::linkLabelsOpenTheMakersAddresses()

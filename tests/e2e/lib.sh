@@ -171,6 +171,50 @@ click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# Clicks a page button of the main window; the buttons span its client area
+# at these tops, 16 px high.
+click_page_button() {
+    local top
+    case $1 in
+        introduction) top=427 ;;
+        layout) top=445 ;;
+        steps1to4) top=463 ;;
+        steps5to8) top=481 ;;
+        squaredends) top=499 ;;
+        *) fail "no page button $1" ;;
+    esac
+    : "${menu_height:=$(menu_bar_height)}"
+    click_at "$main_window" 117 $((menu_height + top + 8))
+}
+
+# Clicks PRINT on the page shown and waits for exactly one PDF from the
+# private cups-pdf queue; its path goes to stdout.
+print_shown_page() {
+    find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
+    # The PRINT label sits in the page's bottom-right corner.
+    click_at "$page_window" 521 566
+    wait_until 60 bash -c "[ \$(find '$KITEBAG_PDF_DIR' -name '*.pdf' | wc -l) -ge 1 ]" ||
+        fail "no PDF from the printer within 60 s (jobs: $(lpstat -W all -o 2>&1 | tr '\n' ' '))"
+    wait_until 30 bash -c '[ -z "$(lpstat -o 2>/dev/null)" ]' || fail "print job still queued"
+    sleep 1
+    local pdfs
+    pdfs=$(find "$KITEBAG_PDF_DIR" -name '*.pdf')
+    [ "$(wc -l <<<"$pdfs")" -eq 1 ] || fail "more than one PDF printed: $pdfs"
+    [ "$(pdfinfo "$pdfs" | awk '/^Pages:/ { print $2 }')" = 1 ] || fail "not one page: $pdfs"
+    echo "$pdfs"
+}
+
+# The text of a PDF with its white space folded, as pdftotext finds it.
+pdf_text() {
+    pdftotext "$1" - | tr -s '[:space:]' ' '
+}
+
+# Counts the pixels of a PNG close to a colour: count_colour PNG COLOUR FUZZ.
+count_colour() {
+    convert "$1" -fuzz "$3" -fill white +opaque "$2" -fill black -opaque "$2" \
+        -colorspace gray -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
 # Checks go on after a mismatch, so that one run shows every fault;
 # finish then fails the test.
 failures=0

@@ -7,19 +7,6 @@ need_display
 start_app
 
 layout=$page_window
-menu=$(menu_bar_height)
-# The page buttons span the client area at these tops, 16 px high.
-click_page_button() {
-    local top
-    case $1 in
-        introduction) top=427 ;;
-        layout) top=445 ;;
-        steps1to4) top=463 ;;
-        steps5to8) top=481 ;;
-        squaredends) top=499 ;;
-    esac
-    click_at "$main_window" 117 $((menu + top + 8))
-}
 shown_page_is() { find_page && [ "$page_window" = "$1" ]; }
 shown_page_is_not() { find_page && [ "$page_window" != "$1" ]; }
 relative_to_main() {

@@ -1,0 +1,164 @@
+#include "conventions.h"
+#include "picturegeometry.h"
+#include "pictures.h"
+
+#include <QLineF>
+
+namespace {
+
+using namespace PictureColour;
+
+// The bottom peak folded up: the inside of the bag again, lit from above.
+constexpr QRgb FoldedPeak = 0x0099FF;
+
+// Lines of one paragraph of the text block, one every 423 units: the first at
+// x `first`, the others at x `rest` (a hanging indent when they differ).
+std::vector<PictureItem> paragraph(double firstBaseline, double first, double rest,
+                                   std::initializer_list<const char *> lines)
+{
+    constexpr double RowPitch = 423;
+    std::vector<PictureItem> items;
+    double x = first;
+    double baseline = firstBaseline;
+    for (const char *line : lines) {
+        items.push_back(TextLine { QPointF(x, baseline), QString::fromUtf8(line) });
+        x = rest;
+        baseline += RowPitch;
+    }
+    return items;
+}
+
+// An item of the list below the opening lines: a hyphen at x 450, the rest
+// of the item continued under its first word.
+std::vector<PictureItem> listItem(double firstBaseline, std::initializer_list<const char *> lines)
+{
+    return paragraph(firstBaseline, 450, 650, lines);
+}
+
+// The letter that names a seam, white on the fabric beside it.
+TextLine seamLetter(QPointF baseline, const char *letter)
+{
+    return TextLine { baseline, QString::fromUtf8(letter), CharacterHeight::Pt10, true, White };
+}
+
+// A row of stitches across a jaw, given by the centres of its first and last
+// dashes; the row stops where the jaw does, so its last dash is cut to 125.
+StitchLine jawStitches(QPointF firstCentre, QPointF lastCentre)
+{
+    constexpr double Thickness = 60;
+    constexpr double Dash = 150;
+    constexpr double Period = 260;
+    constexpr double LastDash = 125;
+    const QPointF along = (lastCentre - firstCentre) / QLineF(firstCentre, lastCentre).length();
+    return StitchLine { firstCentre - along * (Dash / 2), lastCentre + along * (LastDash / 2),
+                        Thickness, Dash, Period };
+}
+
+// The two sentences that lead in to the list of what to do.
+std::vector<PictureItem> leadIn()
+{
+    return joined({
+        paragraph(529, 159, 159,
+                  { "To give a professional look to the bag you can square off the bottom "
+                    "corners.   Depending",
+                    "on how far from the corner you stitch, you will lose some volume inside the "
+                    "bag." }),
+        paragraph(1575, 159, 159, { "Immediately after Step 7 do the following:" }),
+    });
+}
+
+// The bag laid flat, side seam on top, seen at an angle: the body from the
+// bottom end at lower left to the opening at upper right, the folded-up peak
+// over the flat one, and the seams stitched across both.
+std::vector<PictureItem> flattenedBag()
+{
+    return {
+        FilledPolygon {
+            { { 11485, 7185 }, { 3117, 9959 }, { 4343, 13015 }, { 13636, 9228 } }, Inside, Black },
+        FilledPolygon { { { 1440, 10282 }, { 2795, 9185 }, { 4344, 12993 } }, FoldedPeak, Black },
+        // Bottom seam on the flat peak, side seam, fold between the jaws.
+        HairLine { QPointF(794, 12179), QPointF(2795, 11551) },
+        HairLine { QPointF(3655, 11207), QPointF(12190, 8222) },
+        HairLine { QPointF(1461, 10282), QPointF(4344, 12992) },
+        jawStitches(QPointF(1073, 11537), QPointF(2018, 12412)),
+        jawStitches(QPointF(2399, 9624), QPointF(3329, 10516)),
+        // The folded-up peak's bottom seam, right above the flat one's.
+        HairLine { QPointF(2816, 11551), QPointF(2816, 9163) },
+        HairLine { QPointF(11184, 7270), QPointF(13358, 9335) },
+    };
+}
+
+std::vector<PictureItem> seamNames()
+{
+    return {
+        TextLine { QPointF(291, 6641), QStringLiteral("A = Side Seam") },
+        TextLine { QPointF(291, 7264), QStringLiteral("B = Bottom Seam") },
+        seamLetter(QPointF(8096, 9499), "A"),
+        seamLetter(QPointF(1931, 11642), "B"),
+        seamLetter(QPointF(2514, 10795), "B"),
+    };
+}
+
+std::vector<PictureItem> instructions()
+{
+    return joined({
+        listItem(2143,
+                 { "- turn bag 90\u00B0 so that the side seam is facing up.  Flatten out the bag "
+                   "as shown.",
+                   "You will notice that the two bottom corners of the bag will want to end in "
+                   "peaks.",
+                   "Fold one peak up and fold the other flat (it will look like the jaws of an "
+                   "alligator)." }),
+        listItem(3612,
+                 { "- sew a straight stitch across the dotted lines as shown.   When stitching "
+                   "the \u201Ctop",
+                   "jaw\u201D make sure that the bottom and side seams are aligned one above the "
+                   "other." }),
+        listItem(4658,
+                 { "- return to Step 8 to turn bag right side out.   The bag will now have "
+                   "squared off",
+                   "corners." }),
+    });
+}
+
+// The top fold at the bag's opening, the drawstring knotted where the side
+// seam meets it and its two loose ends.
+std::vector<PictureItem> drawstringEnd()
+{
+    constexpr QPointF KnotTop(12356, 7996);
+    constexpr QPointF KnotRight(12575, 8215);
+    constexpr double Waviness = 60;
+    constexpr double CordWidth = 90;
+    return {
+        fold({ { 11493, 7184 },
+               { 13641, 9227 },
+               { 13388, 9339 },
+               { 11218, 7269 },
+               { 11483, 7183 } }),
+        Polyline { { { 12197, 8221 }, KnotRight, KnotTop }, true },
+        CordPath { wavyPath(KnotTop, QPointF(12170, 6430), Waviness, 2), CordWidth },
+        CordPath { wavyPath(KnotRight, QPointF(14062, 8000), Waviness, 2), CordWidth },
+    };
+}
+
+} // namespace
+
+// Squared bag ends: how to square off the bottom corners, above a grey rule,
+// and the flattened bag drawn in perspective below it.
+PagePicture squaredEndsPicture()
+{
+    // The flat peak comes first: the body and the folded-up peak lie over it.
+    const FilledPolygon lowerJaw {
+        { { 754, 12175 }, { 1442, 10261 }, { 4324, 12993 }, { 797, 12218 } }, Inside, Black
+    };
+    return PagePicture {
+        14300,
+        14300,
+        joined({ { lowerJaw, SeparatorRule { 42, 14346, 6069 } },
+                 leadIn(),
+                 flattenedBag(),
+                 seamNames(),
+                 instructions(),
+                 drawstringEnd() }),
+    };
+}
