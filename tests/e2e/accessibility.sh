@@ -19,7 +19,8 @@ in_session() {
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
         string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
         fail "could not start the accessibility bus"
-    "$app" >"${E2E_LOG:-/dev/null}" 2>&1 &
+    open_app_output
+    "$app" >"$app_output" 2>&1 &
     app_pid=$!
     trap close_app EXIT
     wait_until 30 find_main || fail "main window \"Zarvo Kite Bag\" did not appear"
@@ -40,6 +41,7 @@ close_app() {
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
     app_pid=
+    check_sanitizer_reports
 }
 
 if [ -n "${KITEBAG_A11Y_SESSION:-}" ]; then
