@@ -12,9 +12,9 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMoveEvent>
 #include <QPainter>
 #include <QUrl>
+#include <QWindow>
 
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -173,21 +173,19 @@ void PageWindow::paintLabel(QPainter &painter, const TextLabel &label)
 
 void PageWindow::placeFrameAt(QPoint frameTopLeft)
 {
-    // A hidden window has no frame for Qt to measure, so move() would place
-    // its client area where the frame should go. Once the window has been
-    // shown we know the frame and place the client area itself.
-    if (m_clientOffset.isNull())
-        move(frameTopLeft);
-    else
-        setGeometry(QRect(frameTopLeft + m_clientOffset, size()));
-}
-
-void PageWindow::moveEvent(QMoveEvent *event)
-{
-    const QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
-    if (isVisible() && !offset.isNull())
-        m_clientOffset = offset;
-    QWidget::moveEvent(event);
+    // Once a window has been shown, move() places its client area, offset by
+    // the frame's width in whole logical pixels: at a scale of 2 a border
+    // one device pixel wide puts the page a device pixel off. A hidden page
+    // asks for its frame's place instead, which the window manager meets to
+    // the device pixel, and the widget takes over the window's geometry so
+    // that show() does not move it back by its client area.
+    QWindow *window = windowHandle();
+    if (window && !isVisible()) {
+        window->setFramePosition(frameTopLeft);
+        setGeometry(window->geometry());
+        return;
+    }
+    move(frameTopLeft);
 }
 
 void PageWindow::showEvent(QShowEvent *event)

@@ -33,7 +33,8 @@ public:
     // The Layout page's diagram surface; null on every other page.
     RetainedSurface *surface() const { return m_surface.get(); }
 
-    // Places the window's frame (title bar included) with its top-left at `frameTopLeft`.
+    // Places the window's frame (title bar included) with its top-left at
+    // `frameTopLeft`, to the device pixel when called while the page is hidden.
     void placeFrameAt(QPoint frameTopLeft);
 
     // Hides PRINT, prints the page on the default printer, shows PRINT again.
@@ -44,7 +45,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -59,5 +59,4 @@ private:
     std::unique_ptr<RetainedSurface> m_surface;
     QHash<QString, QLabel *> m_labels;
     QImage m_pictureCache; // the fixed picture, rasterised once per pixel ratio
-    QPoint m_clientOffset; // client area from the frame's corner, learned while shown
 };

@@ -171,6 +171,12 @@ click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# A length in the program's logical pixels as device pixels, under the
+# screen scale that QT_SCALE_FACTOR sets.
+device_pixels() {
+    awk -v logical="$1" -v scale="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d\n", logical * scale }'
+}
+
 # Clicks a page button of the main window; the buttons span its client area
 # at these tops, 16 px high.
 click_page_button() {
@@ -184,7 +190,7 @@ click_page_button() {
         *) fail "no page button $1" ;;
     esac
     : "${menu_height:=$(menu_bar_height)}"
-    click_at "$main_window" 117 $((menu_height + top + 8))
+    click_at "$main_window" "$(device_pixels 117)" $((menu_height + $(device_pixels $((top + 8)))))
 }
 
 # Clicks PRINT on the page shown and waits for exactly one PDF from the

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# On a high-DPI screen (QT_SCALE_FACTOR) a page stands beside the main window
+# to the device pixel every time it is shown, not only the first time, and
+# also beside a moved main window.
+#   scaled_placement.sh PROGRAM SCALE
+source "$(dirname "$0")/lib.sh"
+export QT_SCALE_FACTOR=${2:?usage: $0 PROGRAM SCALE}
+need_display
+start_app
+
+beside=$(device_pixels 238),0
+layout=$page_window
+shown_page_is() { find_page && [ "$page_window" = "$1" ]; }
+shown_page_is_not() { find_page && [ "$page_window" != "$1" ]; }
+relative_to_main() {
+    local mx my px py
+    read -r mx my < <(frame_origin "$main_window")
+    read -r px py < <(frame_origin "$page_window")
+    echo "$((px - mx)),$((py - my))"
+}
+client_origin() {
+    local x y
+    read -r x y _ < <(client_geometry "$1")
+    echo "$x,$y"
+}
+# Shows a page with its button and waits until the window manager has placed it.
+show_page() {
+    local button=$1 expected=${2:-}
+    local before=$page_window
+    click_page_button "$button"
+    if [ -n "$expected" ]; then
+        wait_until 10 shown_page_is "$expected" || fail "$button did not bring back its page"
+    else
+        wait_until 10 shown_page_is_not "$before" || fail "$button did not show another page"
+    fi
+    wait_until 5 frame_known "$page_window"
+    sleep 0.3
+}
+
+expect_eq "Layout page beside the main window at start" "$(relative_to_main)" "$beside"
+first=$(client_origin "$layout")
+
+show_page introduction
+expect_eq "Introduction page beside the main window" "$(relative_to_main)" "$beside"
+show_page layout "$layout"
+expect_eq "Layout page shown a second time, its client area" "$(client_origin "$layout")" "$first"
+show_page steps1to4
+show_page layout "$layout"
+expect_eq "Layout page shown a third time, its client area" "$(client_origin "$layout")" "$first"
+
+# A main window moved to a place that is whole logical pixels at scale 1.5
+# and 2 alike.
+xdotool windowmove "$main_window" 300 210
+wait_until 5 bash -c "[ \"\$(xwininfo -id $main_window | awk '/Absolute upper-left X:/ { print \$NF }')\" -gt 100 ]" ||
+    fail "main window did not move"
+sleep 0.3
+show_page steps1to4
+expect_eq "Steps 1 to 4 page beside the moved main window" "$(relative_to_main)" "$beside"
+show_page layout "$layout"
+expect_eq "Layout page beside the moved main window" "$(relative_to_main)" "$beside"
+
+finish
