@@ -32,15 +32,9 @@ int pinnedPixel(double whole)
     return static_cast<int>(whole);
 }
 
-// The logical pixel whose centre lies nearest to a coordinate.
-int pixelOf(double coordinate)
-{
-    return pinnedPixel(std::floor(coordinate + 0.5));
-}
-
 // The pixels a box from (x1, y1) to (x2, y2) touches, either way round, pinned
-// as pixelOf pins them, with a pixel's worth of margin on every side to cover
-// any rounding.
+// as device pixels are, with a pixel's worth of margin on every side to cover
+// any rounding and a line's width at any ratio.
 QRect pixelBounds(double x1, double y1, double x2, double y2)
 {
     const int left = std::min(pinnedPixel(std::floor(x1)), pinnedPixel(std::floor(x2)));
@@ -81,6 +75,7 @@ void RetainedSurface::setDevicePixelRatio(qreal ratio)
     if (!(ratio > 0) || ratio == m_ratio)
         return;
     m_ratio = ratio;
+    m_lineWidth = std::max(1, static_cast<int>(std::lround(ratio)));
     rebuildImage();
     for (const Operation &operation : m_operations)
         rasterise(operation);
@@ -187,33 +182,32 @@ QRect RetainedSurface::boundsOf(const Operation &operation)
 void RetainedSurface::rasterise(const Operation &operation)
 {
     const QRgb rgb = rgbOf(operation.colour);
+    const int width = m_lineWidth;
     switch (operation.shape) {
     case Shape::FillBox:
     case Shape::OutlineBox: {
-        const int left = std::min(pixelOf(operation.x1), pixelOf(operation.x2));
-        const int right = std::max(pixelOf(operation.x1), pixelOf(operation.x2));
-        const int top = std::min(pixelOf(operation.y1), pixelOf(operation.y2));
-        const int bottom = std::max(pixelOf(operation.y1), pixelOf(operation.y2));
+        const int left = std::min(devicePixel(operation.x1), devicePixel(operation.x2));
+        const int right
+            = std::max(devicePixel(operation.x1), devicePixel(operation.x2)) + width - 1;
+        const int top = std::min(devicePixel(operation.y1), devicePixel(operation.y2));
+        const int bottom
+            = std::max(devicePixel(operation.y1), devicePixel(operation.y2)) + width - 1;
         if (operation.shape == Shape::FillBox) {
-            fillPixels(left, top, right, bottom, rgb);
+            fillDevicePixels(left, top, right, bottom, rgb);
             break;
         }
-        fillPixels(left, top, right, bottom, FillRgb);
-        fillPixels(left, top, right, top, rgb);
-        fillPixels(left, bottom, right, bottom, rgb);
-        fillPixels(left, top, left, bottom, rgb);
-        fillPixels(right, top, right, bottom, rgb);
+        fillDevicePixels(left, top, right, bottom, FillRgb);
+        fillDevicePixels(left, top, right, top + width - 1, rgb);
+        fillDevicePixels(left, bottom - width + 1, right, bottom, rgb);
+        fillDevicePixels(left, top, left + width - 1, bottom, rgb);
+        fillDevicePixels(right - width + 1, top, right, bottom, rgb);
         break;
     }
-    case Shape::Pixel: {
-        const int x = pixelOf(operation.x1);
-        const int y = pixelOf(operation.y1);
-        fillPixels(x, y, x, y, rgb);
+    case Shape::Pixel:
+        fillRect(pixelArea(operation.x1, operation.y1), rgb);
         break;
-    }
     case Shape::Line:
-        rasteriseLine(pixelOf(operation.x1), pixelOf(operation.y1), pixelOf(operation.x2),
-                      pixelOf(operation.y2), rgb);
+        rasteriseLine(operation, rgb);
         break;
     case Shape::Ellipse: {
         const double radius = operation.x2;
@@ -223,9 +217,30 @@ void RetainedSurface::rasterise(const Operation &operation)
     }
 }
 
-void RetainedSurface::rasteriseLine(int fromX, int fromY, int toX, int toY, QRgb rgb)
+void RetainedSurface::rasteriseLine(const Operation &line, QRgb rgb)
 {
-    // Bresenham, first pixel in, last pixel out.
+    // Bresenham over the logical pixels, first pixel in, last pixel out, as
+    // at ratio 1. At a higher ratio the line runs through the places of those
+    // pixels, joined by Bresenham in device pixels, with a square pen a line's
+    // width across that stays off the last pixel's place. Through the very
+    // places: a line over the dog-ear's diagonal covers every pixel of it.
+    const int fromX = logicalPixel(line.x1);
+    const int fromY = logicalPixel(line.y1);
+    const int toX = logicalPixel(line.x2);
+    const int toY = logicalPixel(line.y2);
+    // Where the line starts within its first pixel, kept along its pixels.
+    const auto phase = [](double coordinate, int pixel) {
+        return std::abs(coordinate) < PixelLimit ? coordinate - pixel : 0.0;
+    };
+    const double phaseX = phase(line.x1, fromX);
+    const double phaseY = phase(line.y1, fromY);
+    const auto place
+        = [&](int x, int y) { return QPoint(devicePixel(x + phaseX), devicePixel(y + phaseY)); };
+    const QRect last(place(toX, toY), QSize(m_lineWidth, m_lineWidth));
+    const auto pen = [&](QPoint at) {
+        fillRectOutside(QRect(at, QSize(m_lineWidth, m_lineWidth)), last, rgb);
+    };
+
     const int dx = std::abs(toX - fromX);
     const int dy = -std::abs(toY - fromY);
     const int stepX = fromX < toX ? 1 : -1;
@@ -233,8 +248,8 @@ void RetainedSurface::rasteriseLine(int fromX, int fromY, int toX, int toY, QRgb
     int error = dx + dy;
     int x = fromX;
     int y = fromY;
+    QPoint at = place(x, y);
     while (x != toX || y != toY) {
-        fillPixels(x, y, x, y, rgb);
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -243,6 +258,33 @@ void RetainedSurface::rasteriseLine(int fromX, int fromY, int toX, int toY, QRgb
         if (twice <= dx) {
             error += dx;
             y += stepY;
+        }
+        const QPoint next = place(x, y);
+        forEachDevicePixelBetween(at, next, pen);
+        at = next;
+    }
+}
+
+template <typename Visit>
+void RetainedSurface::forEachDevicePixelBetween(QPoint from, QPoint to, Visit visit)
+{
+    // Bresenham, first pixel in, last pixel out.
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    QPoint at = from;
+    while (at != to) {
+        visit(at);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            at.rx() += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            at.ry() += stepY;
         }
     }
 }
@@ -256,36 +298,30 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
     const bool sized = radiusX > 0 && radiusY > 0 && radiusX <= MaxRadius && radiusY <= MaxRadius;
     const bool near = std::abs(centreX) < PixelLimit && std::abs(centreY) < PixelLimit;
     if (!sized || !near) {
-        const int x = pixelOf(centreX);
-        const int y = pixelOf(centreY);
-        fillPixels(x, y, x, y, outline);
+        fillRect(pixelArea(centreX, centreY), outline);
         return;
     }
 
-    // The row spans of the pixels inside; the ellipse is convex, so each row's
-    // inside pixels form one run. A pixel with a four-neighbour outside is outline.
-    const int firstRow = static_cast<int>(std::floor(centreY - radiusY)) - 1;
-    const int lastRow = static_cast<int>(std::ceil(centreY + radiusY)) + 1;
+    // The row spans of the device pixels whose centres lie inside; the
+    // ellipse is convex, so each row's inside pixels form one run.
+    const int firstRow = static_cast<int>(std::floor(logicalToDevice(centreY - radiusY))) - 1;
+    const int lastRow = static_cast<int>(std::ceil(logicalToDevice(centreY + radiusY))) + 1;
     const int rows = lastRow - firstRow + 1;
 
-    struct Span {
-        int left;
-        int right; // left > right: empty
-    };
     std::vector<Span> spans(rows, Span { 1, 0 });
     bool any = false;
     for (int row = 0; row < rows; ++row) {
-        const double dy = (firstRow + row - centreY) / radiusY;
+        const double dy = (deviceToLogical(firstRow + row) - centreY) / radiusY;
         const double reach = 1.0 - dy * dy;
         if (reach < 0)
             continue;
         const double half = radiusX * std::sqrt(reach);
-        int left = static_cast<int>(std::ceil(centreX - half));
-        int right = static_cast<int>(std::floor(centreX + half));
+        int left = static_cast<int>(std::ceil(logicalToDevice(centreX - half)));
+        int right = static_cast<int>(std::floor(logicalToDevice(centreX + half)));
         // The square root may be off in its last bit: settle the ends by the
         // same test that defines the inside.
         const auto inside = [&](int column) {
-            const double dx = (column - centreX) / radiusX;
+            const double dx = (deviceToLogical(column) - centreX) / radiusX;
             return dx * dx + dy * dy <= 1.0;
         };
         while (left <= right && !inside(left))
@@ -302,46 +338,115 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
         }
     }
     if (!any) {
-        const int x = pixelOf(centreX);
-        const int y = pixelOf(centreY);
-        fillPixels(x, y, x, y, outline);
+        fillRect(pixelArea(centreX, centreY), outline);
         return;
     }
 
-    const auto covers = [&](int row, int column) {
-        return row >= 0 && row < rows && spans[row].left <= column && column <= spans[row].right;
-    };
+    // The outline is what a line's width of erosion takes away: the pixels
+    // that are that many steps or fewer, left, right, up or down, from
+    // the outside.
+    const std::vector<Span> inner = erodedSpans(spans, m_lineWidth);
     for (int row = 0; row < rows; ++row) {
         const Span span = spans[row];
         if (span.left > span.right)
             continue;
         const int y = firstRow + row;
-        fillPixels(span.left, y, span.right, y, FillRgb);
-        for (int column = span.left; column <= span.right; ++column) {
-            const bool edge = column == span.left || column == span.right
-                || !covers(row - 1, column) || !covers(row + 1, column);
-            if (edge)
-                fillPixels(column, y, column, y, outline);
+        const Span core = inner[row];
+        if (core.left > core.right) {
+            fillDevicePixels(span.left, y, span.right, y, outline);
+            continue;
         }
+        fillDevicePixels(core.left, y, core.right, y, FillRgb);
+        fillDevicePixels(span.left, y, core.left - 1, y, outline);
+        fillDevicePixels(core.right + 1, y, span.right, y, outline);
     }
 }
 
-void RetainedSurface::fillPixels(int left, int top, int right, int bottom, QRgb rgb)
+std::vector<RetainedSurface::Span> RetainedSurface::erodedSpans(std::vector<Span> spans, int steps)
 {
-    const int x0 = std::max(deviceEdge(left), 0);
-    const int x1 = std::min(deviceEdge(right + 1), m_image.width());
-    const int y0 = std::max(deviceEdge(top), 0);
-    const int y1 = std::min(deviceEdge(bottom + 1), m_image.height());
-    for (int y = y0; y < y1; ++y) {
+    // One step keeps a pixel whose four neighbours are all inside. The runs
+    // are convex, so a run and its neighbours' overlap is again one run.
+    const auto at = [](const std::vector<Span> &runs, int row) {
+        return row >= 0 && row < static_cast<int>(runs.size()) ? runs[row] : Span { 1, 0 };
+    };
+    for (int step = 0; step < steps; ++step) {
+        std::vector<Span> eroded(spans.size(), Span { 1, 0 });
+        for (int row = 0; row < static_cast<int>(spans.size()); ++row) {
+            const Span above = at(spans, row - 1);
+            const Span below = at(spans, row + 1);
+            const Span span = spans[row];
+            if (span.left > span.right || above.left > above.right || below.left > below.right)
+                continue;
+            eroded[row] = { std::max({ span.left + 1, above.left, below.left }),
+                            std::min({ span.right - 1, above.right, below.right }) };
+        }
+        spans = std::move(eroded);
+    }
+    return spans;
+}
+
+QRect RetainedSurface::pixelArea(double x, double y) const
+{
+    // From the pixel's place up to its neighbour's: the places of neighbouring
+    // pixels tile the image, whatever the ratio.
+    return QRect(QPoint(devicePixel(x), devicePixel(y)),
+                 QPoint(devicePixel(x + 1) - 1, devicePixel(y + 1) - 1));
+}
+
+void RetainedSurface::fillRect(const QRect &area, QRgb rgb)
+{
+    fillDevicePixels(area.left(), area.top(), area.right(), area.bottom(), rgb);
+}
+
+void RetainedSurface::fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb)
+{
+    const QRect common = area & hole;
+    if (common.isEmpty()) {
+        fillRect(area, rgb);
+        return;
+    }
+    // Above and below the hole across the whole area, then beside it.
+    fillDevicePixels(area.left(), area.top(), area.right(), common.top() - 1, rgb);
+    fillDevicePixels(area.left(), common.bottom() + 1, area.right(), area.bottom(), rgb);
+    fillDevicePixels(area.left(), common.top(), common.left() - 1, common.bottom(), rgb);
+    fillDevicePixels(common.right() + 1, common.top(), area.right(), common.bottom(), rgb);
+}
+
+void RetainedSurface::fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb)
+{
+    const int x0 = std::max(left, 0);
+    const int x1 = std::min(right, m_image.width() - 1);
+    const int y0 = std::max(top, 0);
+    const int y1 = std::min(bottom, m_image.height() - 1);
+    for (int y = y0; y <= y1; ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-        std::fill(line + x0, line + std::max(x0, x1), rgb);
+        std::fill(line + x0, line + std::max(x0, x1 + 1), rgb);
     }
 }
 
-int RetainedSurface::deviceEdge(int logical) const
+int RetainedSurface::logicalPixel(double coordinate)
 {
-    // Rounded edges let the blocks tile without gaps at ratios like 1.5.
-    return static_cast<int>(std::lround(logical * m_ratio));
+    return pinnedPixel(std::floor(coordinate + 0.5));
+}
+
+int RetainedSurface::devicePixel(double coordinate) const
+{
+    // A line's width of device pixels centred on the coordinate's place
+    // starts here; at ratio 1 that is the pixel whose centre lies nearest.
+    const double offset = 0.5 * m_ratio - 0.5 * m_lineWidth + 0.5;
+    return pinnedPixel(std::floor(coordinate * m_ratio + offset));
+}
+
+double RetainedSurface::logicalToDevice(double coordinate) const
+{
+    // A coordinate names a logical pixel's centre, as a device index names
+    // its device pixel's centre.
+    return (coordinate + 0.5) * m_ratio - 0.5;
+}
+
+double RetainedSurface::deviceToLogical(int index) const
+{
+    return (index + 0.5) / m_ratio - 0.5;
 }
 
 void RetainedSurface::rebuildImage()

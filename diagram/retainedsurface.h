@@ -13,7 +13,8 @@ class QPainter;
 
 // The Layout page's retained surface: an image that keeps what was drawn until
 // the next ClearSurface, painted beneath the page's picture and labels.
-// Solid red fill, one-pixel solid lines, no antialiasing; colour -1 is white.
+// Solid red fill, solid lines one logical pixel wide, no antialiasing;
+// colour -1 is white.
 //
 // Pixels: a coordinate names a pixel's centre, so the point (x, y) paints the
 // logical pixel (floor(x + 0.5), floor(y + 0.5)), the one whose centre lies
@@ -21,9 +22,18 @@ class QPainter;
 // not its last, so a dash from x to x + 5 is five pixels long and the fold
 // line stops on the dog-ear instead of poking out past the bag's edge. An
 // ellipse paints every pixel whose centre lies inside it, those with a
-// neighbour outside in the outline colour. At a device pixel ratio above 1
-// each logical pixel becomes a solid block of device pixels, so the figures
-// look the same on every screen, only crisper than a scaled-up bitmap.
+// neighbour outside in the outline colour.
+//
+// At a device pixel ratio above 1 the same figures are drawn at the screen's
+// own resolution rather than as blocks of pixels. Lines and outlines are as
+// wide as the ratio rounded to whole device pixels, every one alike, at 1.5
+// as at 2. A coordinate's place is the device pixel where such a line centred
+// on it begins; a point covers the device pixels from its place up to its
+// neighbour's, so that neighbouring points tile. Boxes span their corners'
+// places; a line runs through the places of the pixels it covers at ratio 1,
+// stepped in device pixels in between, and stays off its last pixel; an
+// ellipse is stepped in device pixels, its outline as wide as a line. At
+// ratio 1 all of this is the rule above.
 //
 // The operations since the last ClearSurface are kept as well, so that a
 // printout can be drawn as vectors at the printer's own resolution.
@@ -43,7 +53,8 @@ public:
     const QImage &image() const;
 
     // The logical pixels that the last ClearSurface erased or that have been
-    // drawn since: all a screen needs to repaint after a redraw.
+    // drawn since: all a screen needs to repaint after a redraw, with a margin
+    // that covers every device pixel at any ratio.
     QRect changedArea() const { return m_changed; }
 
     void ClearSurface() override;
@@ -70,14 +81,31 @@ private:
         float aspect;
     };
 
+    // A run of device pixels in one row, left to right; empty when left > right.
+    struct Span {
+        int left;
+        int right;
+    };
+
     void perform(const Operation &operation);
     void rasterise(const Operation &operation);
-    void rasteriseLine(int fromX, int fromY, int toX, int toY, QRgb rgb);
+    void rasteriseLine(const Operation &line, QRgb rgb);
+    template <typename Visit>
+    static void forEachDevicePixelBetween(QPoint from, QPoint to, Visit visit);
     void rasteriseEllipse(double centreX, double centreY, double radiusX, double radiusY,
                           QRgb outline);
-    // Logical pixels left..right by top..bottom, both ends included.
-    void fillPixels(int left, int top, int right, int bottom, QRgb rgb);
-    int deviceEdge(int logical) const;
+    static std::vector<Span> erodedSpans(std::vector<Span> spans, int steps);
+    // The device pixels of the logical pixel centred on (x, y), at its place.
+    QRect pixelArea(double x, double y) const;
+    void fillRect(const QRect &area, QRgb rgb);
+    void fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb);
+    // Device pixels left..right by top..bottom, both ends included.
+    void fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb);
+    // The logical pixel whose centre lies nearest to a coordinate.
+    static int logicalPixel(double coordinate);
+    int devicePixel(double coordinate) const;
+    double logicalToDevice(double coordinate) const;
+    double deviceToLogical(int index) const;
     void rebuildImage();
     static QRect boundsOf(const Operation &operation);
 
@@ -86,6 +114,7 @@ private:
     QSize m_logicalSize;
     QColor m_background;
     qreal m_ratio = 1.0;
+    int m_lineWidth = 1; // in device pixels: the ratio, rounded
     QImage m_image;
     std::vector<Operation> m_operations;
     QRect m_drawn; // what the retained operations cover

@@ -2,8 +2,10 @@
 #include "layoutdiagram.h"
 #include "retainedsurface.h"
 #include "unitconstants.h"
+#include "unitconversion.h"
 
 #include <QByteArrayList>
+#include <QDebug>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -11,6 +13,7 @@
 #include <QRect>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,23 +72,68 @@ QRgb rgbAt(const QImage &image, int x, int y)
     return image.pixel(x, y) & 0xFFFFFF;
 }
 
-// The colour of a logical pixel, provided its whole block of device pixels
-// agrees; a mixed block reads as an impossible colour.
-QRgb logicalPixel(const QImage &image, int x, int y)
+// The line width at a pixel ratio, in device pixels: the ratio, rounded.
+int lineWidthAt(qreal ratio)
+{
+    return std::max(1, static_cast<int>(std::lround(ratio)));
+}
+
+// The device pixel at a coordinate's own place on the screen, a coordinate
+// naming a logical pixel's centre. At ratio 1, the pixel whose centre lies
+// nearest.
+int devicePixel(double coordinate, qreal ratio)
+{
+    return static_cast<int>(std::floor((coordinate + 0.5) * ratio));
+}
+
+// The colour the surface shows at the point (x, y), at the image's ratio.
+QRgb colourAt(const QImage &image, double x, double y)
 {
     const qreal ratio = image.devicePixelRatio();
-    const int left = static_cast<int>(std::lround(x * ratio));
-    const int right = static_cast<int>(std::lround((x + 1) * ratio));
-    const int top = static_cast<int>(std::lround(y * ratio));
-    const int bottom = static_cast<int>(std::lround((y + 1) * ratio));
-    const QRgb first = rgbAt(image, left, top);
-    for (int dy = top; dy < bottom; ++dy) {
-        for (int dx = left; dx < right; ++dx) {
-            if (rgbAt(image, dx, dy) != first)
-                return 0xDEADBEEF;
+    return rgbAt(image, devicePixel(x, ratio), devicePixel(y, ratio));
+}
+
+// Where a logical pixel's device pixels begin: where a line, as wide as
+// lines are, centred on the coordinate begins. They run up to where the
+// next pixel's begin.
+int placeOf(double coordinate, qreal ratio)
+{
+    return static_cast<int>(
+        std::floor((coordinate + 0.5) * ratio - 0.5 * lineWidthAt(ratio) + 0.5));
+}
+
+// The colour in a corner of the device pixels of the logical pixel centred on
+// (x, y): above a diagonal line as wide as a line, the top-left corner stays
+// clear of it, below it the bottom-right one.
+QRgb cornerColourAt(const QImage &image, double x, double y, Qt::Corner corner)
+{
+    const qreal ratio = image.devicePixelRatio();
+    if (corner == Qt::TopLeftCorner)
+        return rgbAt(image, placeOf(x, ratio), placeOf(y, ratio));
+    return rgbAt(image, placeOf(x + 1, ratio) - 1, placeOf(y + 1, ratio) - 1);
+}
+
+// The lengths of the runs of black device pixels met on a walk from `from`
+// by `step`, up to the first white pixel or the image's edge.
+QList<int> blackRunsTowardsWhite(const QImage &image, QPoint from, QPoint step)
+{
+    QList<int> runs;
+    int run = 0;
+    for (QPoint at = from; image.valid(at); at += step) {
+        const QRgb colour = rgbAt(image, at.x(), at.y());
+        if (colour == Black) {
+            ++run;
+            continue;
         }
+        if (run > 0)
+            runs << run;
+        run = 0;
+        if (colour == White)
+            return runs;
     }
-    return first;
+    if (run > 0)
+        runs << run;
+    return runs;
 }
 
 // A region of a ratio-1 image as text: '.' white, 'R' red, 'K' black,
@@ -143,13 +191,20 @@ QImage vectorImage(const RetainedSurface &surface, int scale)
 }
 
 // Where the diagram puts the flat bag's top-left corner and other landmarks,
-// as logical pixels.
+// as logical pixels and as the exact coordinates the diagram passes.
 struct Landmarks {
     int left; // flat bag's left edge, where the dog-ear starts
     int top; // flat bag's top edge
     int materialLeft;
     int dashStart;
     int dashRow;
+    double flatLeft;
+    double flatRight;
+    double flatTop;
+    double flatHalfLength;
+    double materialHalfWidth;
+    double lastDashStart;
+    double cylinderRadius;
 
     Landmarks(UnitSystem system, int diameter, int length)
     {
@@ -163,6 +218,14 @@ struct Landmarks {
         materialLeft = nearest(133 - a);
         dashStart = nearest(336 - a / 2);
         dashRow = nearest(400 - h + 6);
+        flatLeft = 336 - f;
+        flatRight = 336 + f;
+        flatTop = 400 - h;
+        flatHalfLength = h;
+        materialHalfWidth = a;
+        const int dashes = static_cast<int>(std::floor((a - 5) / 8)) + 1;
+        lastDashStart = 336 - a / 2 + 8 * (dashes - 1);
+        cylinderRadius = (bag.FinishedWidth / k) / 3.8;
     }
 };
 
@@ -189,6 +252,10 @@ private slots:
     void changedAreaCoversEveryChangedPixel();
     void clearSurface();
     void devicePixelRatioRerasterises();
+    void outlinesOfOneWidth_data();
+    void outlinesOfOneWidth();
+    void ellipsesFollowTheirCurve_data();
+    void ellipsesFollowTheirCurve();
     void paintDrawsImageAtOrigin();
     void vectorReplay_data();
     void vectorReplay();
@@ -205,10 +272,18 @@ void tst_RetainedSurface::pixelMapping_data()
     QTest::newRow("below a half goes down") << 10.4f << 20.49f << qreal(1) << QRect(10, 20, 1, 1);
     QTest::newRow("a half goes up") << 10.5f << 20.5f << qreal(1) << QRect(11, 21, 1, 1);
     QTest::newRow("above a half goes up") << 10.6f << 19.51f << qreal(1) << QRect(11, 20, 1, 1);
-    QTest::newRow("ratio 2 paints a 2x2 block")
-        << 10.4f << 20.6f << qreal(2) << QRect(20, 42, 2, 2);
-    QTest::newRow("ratio 1.5 blocks tile the page")
-        << 2.0f << 2.0f << qreal(1.5) << QRect(3, 3, 2, 2);
+    // At a higher ratio a point paints the device pixels where the logical
+    // pixel centred on it lies.
+    QTest::newRow("ratio 2 paints 2x2 where the point's pixel lies")
+        << 10.4f << 20.6f << qreal(2) << QRect(21, 41, 2, 2);
+    QTest::newRow("ratio 2 on whole coordinates")
+        << 10.0f << 20.0f << qreal(2) << QRect(20, 40, 2, 2);
+    // At 1.5 neighbouring pixels take one and two device pixels in turn.
+    QTest::newRow("ratio 1.5 paints one device pixel here")
+        << 2.0f << 2.0f << qreal(1.5) << QRect(3, 3, 1, 1);
+    QTest::newRow("ratio 1.5 paints 2x2 at the next pixel")
+        << 3.0f << 3.0f << qreal(1.5) << QRect(4, 4, 2, 2);
+    QTest::newRow("ratio 3 paints 3x3") << 10.0f << 20.0f << qreal(3) << QRect(30, 60, 3, 3);
     QTest::newRow("last pixel of the page")
         << 540.2f << 574.4f << qreal(1) << QRect(540, 574, 1, 1);
     QTest::newRow("off the page paints nothing") << -3.0f << 700.0f << qreal(1) << QRect();
@@ -418,27 +493,37 @@ void tst_RetainedSurface::diagramPixels()
     drawBag(surface, system, diameter, length);
     const QImage &image = surface.image();
     const Landmarks at(system, diameter, length);
+    const double left = at.flatLeft;
+    const double top = at.flatTop;
+    const double dashStart = 336 - at.materialHalfWidth / 2;
+    const double materialLeft = 133 - at.materialHalfWidth;
 
-    QCOMPARE(logicalPixel(image, at.left, at.top), White); // the outline's corner
-    QCOMPARE(logicalPixel(image, at.left + 4, at.top), White); // five pixels of the top edge
-    QCOMPARE(logicalPixel(image, at.left + 5, at.top), Black);
-    QCOMPARE(logicalPixel(image, at.left, at.top + 4), White); // five pixels of the left edge
-    QCOMPARE(logicalPixel(image, at.left, at.top + 6), Black);
-    QCOMPARE(logicalPixel(image, at.left + 1, at.top + 1), White);
+    // The dog-ear's white and the red below the fold, in the corners of
+    // their pixels that lie away from the fold line.
+    const auto above
+        = [&](double x, double y) { return cornerColourAt(image, x, y, Qt::TopLeftCorner); };
+    const auto below
+        = [&](double x, double y) { return cornerColourAt(image, x, y, Qt::BottomRightCorner); };
+    QCOMPARE(above(left, top), White); // the outline's corner
+    QCOMPARE(above(left + 4, top), White); // five pixels of the top edge
+    QCOMPARE(colourAt(image, left + 5, top), Black);
+    QCOMPARE(above(left, top + 4), White); // five pixels of the left edge
+    QCOMPARE(colourAt(image, left, top + 6), Black);
+    QCOMPARE(above(left + 1, top + 1), White);
     for (int column = 0; column < 5; ++column)
-        QCOMPARE(logicalPixel(image, at.left + column, at.top + 5 - column), Black);
-    QCOMPARE(logicalPixel(image, at.left + 2, at.top + 5), Red); // below the fold
+        QCOMPARE(colourAt(image, left + column, top + 5 - column), Black);
+    QCOMPARE(below(left + 2, top + 5), Red); // below the fold
     // The fold line's end lies one pixel left of the bag and is left out,
     // unless the first dash happens to start there.
-    if (at.dashStart == at.left)
-        QCOMPARE(logicalPixel(image, at.left - 1, at.top + 6), White);
-    QCOMPARE(logicalPixel(image, at.dashStart + 2, at.dashRow), Black);
+    if (placeOf(dashStart, ratio) == placeOf(left, ratio))
+        QCOMPARE(colourAt(image, left - 1, top + 6), White);
+    QCOMPARE(colourAt(image, dashStart + 2, top + 6), Black);
 
-    QCOMPARE(logicalPixel(image, 133, 400), Red);
-    QCOMPARE(logicalPixel(image, at.materialLeft, 400), Black);
-    QCOMPARE(logicalPixel(image, at.materialLeft - 1, 400), White);
-    QCOMPARE(logicalPixel(image, 473, 400), Red);
-    QCOMPARE(logicalPixel(image, 5, 5), White);
+    QCOMPARE(colourAt(image, 133, 400), Red);
+    QCOMPARE(colourAt(image, materialLeft, 400), Black);
+    QCOMPARE(colourAt(image, materialLeft - 1, 400), White);
+    QCOMPARE(colourAt(image, 473, 400), Red);
+    QCOMPARE(colourAt(image, 5, 5), White);
 }
 
 void tst_RetainedSurface::smallerAfterLargerLeavesNoTrace_data()
@@ -454,6 +539,10 @@ void tst_RetainedSurface::smallerAfterLargerLeavesNoTrace_data()
     QTest::newRow("metric at ratio 2") << UnitSystem::Metric << 100 << 200 << 7 << 15 << qreal(2);
     QTest::newRow("imperial at ratio 1") << UnitSystem::Imperial << 39 << 79 << 2 << 6 << qreal(1);
     QTest::newRow("imperial at ratio 2") << UnitSystem::Imperial << 39 << 79 << 2 << 6 << qreal(2);
+    QTest::newRow("metric at ratio 1.5")
+        << UnitSystem::Metric << 100 << 200 << 7 << 15 << qreal(1.5);
+    QTest::newRow("imperial at ratio 1.5")
+        << UnitSystem::Imperial << 39 << 79 << 2 << 6 << qreal(1.5);
 }
 
 // The surface after a large bag and then a small one is exactly the surface
@@ -488,34 +577,45 @@ void tst_RetainedSurface::changedAreaCoversEveryChangedPixel_data()
     QTest::addColumn<int>("fromLength");
     QTest::addColumn<int>("toDiameter");
     QTest::addColumn<int>("toLength");
-    QTest::newRow("largest to smallest") << 100 << 200 << 7 << 15;
-    QTest::newRow("smallest to largest") << 7 << 15 << 100 << 200;
-    QTest::newRow("one step of a drag") << 18 << 79 << 19 << 79;
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("largest to smallest") << 100 << 200 << 7 << 15 << qreal(1);
+    QTest::newRow("smallest to largest") << 7 << 15 << 100 << 200 << qreal(1);
+    QTest::newRow("one step of a drag") << 18 << 79 << 19 << 79 << qreal(1);
+    QTest::newRow("largest to smallest at ratio 1.5") << 100 << 200 << 7 << 15 << qreal(1.5);
+    QTest::newRow("smallest to largest at ratio 1.5") << 7 << 15 << 100 << 200 << qreal(1.5);
+    QTest::newRow("one step of a drag at ratio 1.5") << 18 << 79 << 19 << 79 << qreal(1.5);
+    QTest::newRow("largest to smallest at ratio 2") << 100 << 200 << 7 << 15 << qreal(2);
+    QTest::newRow("one step of a drag at ratio 2") << 18 << 79 << 19 << 79 << qreal(2);
+    QTest::newRow("one step of a drag at ratio 3") << 18 << 79 << 19 << 79 << qreal(3);
 }
 
 // The page repaints only this area after a redraw: a pixel outside it that
-// changed would stay stale on screen.
+// changed would stay stale on screen. The area is in logical pixels; at a
+// higher ratio every changed device pixel lies wholly inside it.
 void tst_RetainedSurface::changedAreaCoversEveryChangedPixel()
 {
     QFETCH(int, fromDiameter);
     QFETCH(int, fromLength);
     QFETCH(int, toDiameter);
     QFETCH(int, toLength);
+    QFETCH(qreal, ratio);
 
     RetainedSurface surface(PageSize, PageBackground);
+    surface.setDevicePixelRatio(ratio);
     drawBag(surface, UnitSystem::Metric, fromDiameter, fromLength);
     const QImage before = surface.image();
     drawBag(surface, UnitSystem::Metric, toDiameter, toLength);
     const QImage after = surface.image();
     const QRect changed = surface.changedArea();
+    const QRectF onDevice(QPointF(changed.topLeft()) * ratio, QSizeF(changed.size()) * ratio);
 
     int differing = 0;
-    for (int y = 0; y < PageSize.height(); ++y) {
-        for (int x = 0; x < PageSize.width(); ++x) {
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
             if (before.pixel(x, y) != after.pixel(x, y)) {
                 ++differing;
                 QVERIFY2(
-                    changed.contains(x, y),
+                    onDevice.contains(QRectF(x, y, 1, 1)),
                     qPrintable(QStringLiteral("(%1, %2) changed outside the area").arg(x).arg(y)));
             }
         }
@@ -543,8 +643,9 @@ void tst_RetainedSurface::clearSurface()
     QCOMPARE(vectorImage(surface, 1), white);
 }
 
-// A new ratio redraws what is kept: each logical pixel becomes a block of the
-// colour it had, and the blocks tile the image without gaps at 1.5.
+// A new ratio redraws what is kept at the new resolution, as a surface that
+// drew at that ratio from the start does, and ratio 1 brings back the very
+// pixels of before.
 void tst_RetainedSurface::devicePixelRatioRerasterises()
 {
     RetainedSurface surface(PageSize, PageBackground);
@@ -557,15 +658,6 @@ void tst_RetainedSurface::devicePixelRatioRerasterises()
         QCOMPARE(image.devicePixelRatio(), ratio);
         QCOMPARE(image.size(), QSize(std::lround(541 * ratio), std::lround(575 * ratio)));
         QCOMPARE(image.deviceIndependentSize().toSize(), PageSize);
-        for (int y = 0; y < PageSize.height(); ++y) {
-            for (int x = 0; x < PageSize.width(); ++x) {
-                if (logicalPixel(image, x, y) != rgbAt(once, x, y))
-                    QFAIL(qPrintable(QStringLiteral("ratio %1: logical pixel (%2, %3) differs")
-                                         .arg(ratio)
-                                         .arg(x)
-                                         .arg(y)));
-            }
-        }
         RetainedSurface drawnAtRatio(PageSize, PageBackground);
         drawnAtRatio.setDevicePixelRatio(ratio);
         drawBag(drawnAtRatio, UnitSystem::Metric, 18, 79);
@@ -573,6 +665,165 @@ void tst_RetainedSurface::devicePixelRatioRerasterises()
     }
     surface.setDevicePixelRatio(1);
     QCOMPARE(surface.image(), once);
+}
+
+void tst_RetainedSurface::outlinesOfOneWidth_data()
+{
+    QTest::addColumn<UnitSystem>("system");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : { qreal(1), qreal(1.25), qreal(1.5), qreal(2), qreal(3) }) {
+        QTest::addRow("metric at ratio %g", ratio) << UnitSystem::Metric << ratio;
+        QTest::addRow("imperial at ratio %g", ratio) << UnitSystem::Imperial << ratio;
+    }
+}
+
+// Every outline, side line and dash is as wide as every other, the ratio
+// rounded to whole device pixels, for every diameter at the shortest and the
+// longest length: measured across each edge from inside its figure.
+void tst_RetainedSurface::outlinesOfOneWidth()
+{
+    QFETCH(UnitSystem, system);
+    QFETCH(qreal, ratio);
+    const int width = lineWidthAt(ratio);
+    QVERIFY(std::abs(width - ratio) <= 0.5);
+
+    const SliderRanges ranges = SliderRangesFor(system);
+    RetainedSurface surface(PageSize, PageBackground);
+    surface.setDevicePixelRatio(ratio);
+    const auto device = [ratio](double x, double y) {
+        return QPoint(devicePixel(x, ratio), devicePixel(y, ratio));
+    };
+    const QPoint left(-1, 0), right(1, 0), up(0, -1), down(0, 1);
+
+    for (int diameter = ranges.diameter.minimum; diameter <= ranges.diameter.maximum; ++diameter) {
+        for (const int length : { ranges.length.minimum, ranges.length.maximum }) {
+            drawBag(surface, system, diameter, length);
+            const QImage &image = surface.image();
+            const Landmarks at(system, diameter, length);
+            // Below the stitching, which on the shortest bags runs along the
+            // middle row.
+            const double flatRow = 400 + at.flatHalfLength / 2;
+            // An end as flat as a few outlines is outline all through, or
+            // hidden under the body; a short cylinder's ends meet its middle
+            // row, and on the shortest the top end reaches over the bottom's.
+            const bool roomyEnds = at.cylinderRadius / 2 * ratio >= 3 * width;
+            const bool clearMiddle = at.flatHalfLength - at.cylinderRadius / 2 >= 2;
+            const bool endsApart = 2 * at.flatHalfLength - at.cylinderRadius / 2 >= 2;
+            const struct {
+                const char *edge;
+                QPoint from;
+                QPoint step;
+                bool measured;
+            } walks[] = {
+                { "material, left", device(133, 400), left, true },
+                { "material, right", device(133, 400), right, true },
+                { "material, top", device(133, 400), up, true },
+                { "material, bottom", device(133, 400), down, true },
+                { "flat bag, left", device(336, flatRow), left, true },
+                { "flat bag, right", device(336, flatRow), right, true },
+                { "flat bag, bottom", device(336, flatRow), down, true },
+                // Right of the dog-ear and the fold line.
+                { "flat bag, top and a dash", device(at.flatRight - 1, flatRow), up, true },
+                { "last dash", device(at.lastDashStart + 2.5, flatRow), up, true },
+                { "cylinder, left side", device(473, 400), left, clearMiddle },
+                { "cylinder, right side", device(473, 400), right, clearMiddle },
+                { "cylinder, top end", device(473, 400 - at.flatHalfLength), up, roomyEnds },
+                { "cylinder, both edges of the top", device(473, 400), up,
+                  roomyEnds && clearMiddle },
+                { "cylinder, bottom end", device(473, 400 + at.flatHalfLength), down,
+                  roomyEnds && endsApart },
+            };
+            for (const auto &walk : walks) {
+                if (!walk.measured)
+                    continue;
+                QList<int> runs = blackRunsTowardsWhite(image, walk.from, walk.step);
+                if (qstrcmp(walk.edge, "last dash") == 0)
+                    runs = runs.mid(0, 1); // above it, the fold line may cross
+                QVERIFY2(!runs.isEmpty() && runs == QList<int>(runs.size(), width),
+                         qPrintable(QStringLiteral("%1 at diameter %2, length %3: runs %4")
+                                        .arg(QLatin1StringView(walk.edge))
+                                        .arg(diameter)
+                                        .arg(length)
+                                        .arg(QDebug::toString(runs))));
+            }
+        }
+    }
+}
+
+void tst_RetainedSurface::ellipsesFollowTheirCurve_data()
+{
+    QTest::addColumn<UnitSystem>("system");
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : { qreal(1), qreal(1.5), qreal(2), qreal(3) }) {
+        QTest::addRow("metric start-up at ratio %g", ratio)
+            << UnitSystem::Metric << 18 << 79 << ratio;
+        QTest::addRow("metric largest at ratio %g", ratio)
+            << UnitSystem::Metric << 100 << 200 << ratio;
+        QTest::addRow("imperial largest at ratio %g", ratio)
+            << UnitSystem::Imperial << 39 << 79 << ratio;
+    }
+}
+
+// The cylinder's ends are stepped in device pixels, not in blocks of them:
+// down every device column, the top end's first pixel and the bottom end's
+// last one are the first and last whose centres lie inside the true ellipse.
+void tst_RetainedSurface::ellipsesFollowTheirCurve()
+{
+    QFETCH(UnitSystem, system);
+    QFETCH(int, diameter);
+    QFETCH(int, length);
+    QFETCH(qreal, ratio);
+
+    RetainedSurface surface(PageSize, PageBackground);
+    surface.setDevicePixelRatio(ratio);
+    drawBag(surface, system, diameter, length);
+    const QImage &image = surface.image();
+    const Landmarks at(system, diameter, length);
+    const double radius = static_cast<float>(at.cylinderRadius);
+    const double halfHeight = static_cast<float>(radius * 0.5f);
+    const double topCentre = static_cast<float>(400 - at.flatHalfLength);
+    const double bottomCentre = static_cast<float>(400 + at.flatHalfLength);
+    const auto logical = [ratio](int device) { return (device + 0.5) / ratio - 0.5; };
+
+    int columns = 0;
+    int steps = 0;
+    int previousTop = -1;
+    for (int column = 0; column < image.width(); ++column) {
+        const double dx = (logical(column) - 473) / radius;
+        // Clear of the side lines, which stand on the ends' widest points.
+        if (std::abs(dx) >= 0.9)
+            continue;
+        const double reach = halfHeight * std::sqrt(1 - dx * dx);
+        int top = 0;
+        while (top < image.height() && rgbAt(image, column, top) == White)
+            ++top;
+        int bottom = image.height() - 1;
+        while (bottom >= 0 && rgbAt(image, column, bottom) == White)
+            --bottom;
+        const QString where = QStringLiteral("column %1: top %2 for %3, bottom %4 for %5")
+                                  .arg(column)
+                                  .arg(logical(top))
+                                  .arg(topCentre - reach)
+                                  .arg(logical(bottom))
+                                  .arg(bottomCentre + reach);
+        constexpr double Slack = 1e-9;
+        QVERIFY2(logical(top) >= topCentre - reach - Slack
+                     && logical(top - 1) < topCentre - reach + Slack,
+                 qPrintable(where));
+        QVERIFY2(logical(bottom) <= bottomCentre + reach + Slack
+                     && logical(bottom + 1) > bottomCentre + reach - Slack,
+                 qPrintable(where));
+        QCOMPARE(rgbAt(image, column, top), Black);
+        QCOMPARE(rgbAt(image, column, bottom), Black);
+        steps += previousTop >= 0 && std::abs(top - previousTop) == 1;
+        previousTop = top;
+        ++columns;
+    }
+    QVERIFY(columns > 10 * ratio);
+    // Steps of a single device pixel: no blocks of a logical pixel.
+    QVERIFY(steps > 0);
 }
 
 void tst_RetainedSurface::paintDrawsImageAtOrigin()
