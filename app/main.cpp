@@ -9,6 +9,7 @@
 #include "numberformat.h"
 #include "pagecontent.h"
 #include "pagewindow.h"
+#include "photograph.h"
 #include "retainedsurface.h"
 #include "systemprinter.h"
 #include "unitconstants.h"
@@ -169,11 +170,9 @@ void Main::buildControls()
     // The window is exactly the menu bar over the client area, and stays so.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto *photograph = new QLabel(client);
+    auto *photograph = new Photograph(client);
     photograph->setObjectName(QStringLiteral("Image1"));
     photograph->setGeometry(TwipsToPixels(QRect(45, 60, 3420, 3480)));
-    photograph->setPixmap(QPixmap(QStringLiteral(":/bags.png")));
-    photograph->setScaledContents(true);
     photograph->setAccessibleName(QStringLiteral("Five finished drawstring bags on a cutting mat"));
 
     for (const LabelSpec &design : MainLabels)

@@ -1,0 +1,162 @@
+#include "main.h"
+#include "pagewindow.h"
+#include "retainedsurface.h"
+
+#include <QBackingStore>
+#include <QIcon>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+#include <cmath>
+
+// The program on a high-DPI screen: run with QT_SCALE_FACTOR set, as CTest
+// does at 1, 1.5 and 2. The diagram is drawn at the screen's pixel ratio, what
+// the screen shows after a redraw is what a full repaint shows, and the
+// photograph and the window icon come from pictures drawn for the ratio.
+class tst_HighDpi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void diagramAtTheScreensRatio();
+    void pageShowsTheDiagramPixelForPixel();
+    void redrawLeavesNoTrace_data();
+    void redrawLeavesNoTrace();
+    void photographDrawnForTheRatio();
+    void windowIconDrawnForTheRatio();
+
+private:
+    PageWindow *layoutPage() const { return m_main->page(PageId::Layout); }
+    void setBag(int diameter, int length) const;
+    QImage onScreen() const { return backingStoreOf(layoutPage()); }
+    static QImage backingStoreOf(QWidget *window);
+    QImage fullRepaint() const;
+
+    Main *m_main = nullptr;
+};
+
+void tst_HighDpi::init()
+{
+    m_main = new Main;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    QVERIFY(QTest::qWaitForWindowExposed(layoutPage()));
+}
+
+void tst_HighDpi::cleanup()
+{
+    delete m_main;
+    m_main = nullptr;
+}
+
+void tst_HighDpi::setBag(int diameter, int length) const
+{
+    m_main->findChild<QSlider *>(QStringLiteral("DiameterSlider"))->setValue(diameter);
+    m_main->findChild<QSlider *>(QStringLiteral("LengthSlider"))->setValue(length);
+}
+
+// A window as it holds it: its backing store, which a redraw repaints only
+// where it is told to.
+QImage tst_HighDpi::backingStoreOf(QWidget *window)
+{
+    QPaintDevice *store = window->backingStore()->paintDevice();
+    if (store->devType() != QInternal::Image)
+        return QImage();
+    return static_cast<QImage *>(store)->convertToFormat(QImage::Format_RGB32);
+}
+
+QImage tst_HighDpi::fullRepaint() const
+{
+    return layoutPage()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void tst_HighDpi::diagramAtTheScreensRatio()
+{
+    const qreal ratio = layoutPage()->devicePixelRatioF();
+    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
+    const QImage &diagram = layoutPage()->surface()->image();
+    QCOMPARE(diagram.devicePixelRatio(), ratio);
+    QCOMPARE(diagram.size(), QSize(std::lround(541 * ratio), std::lround(575 * ratio)));
+}
+
+// Between the picture's column rules, below the value labels, the page
+// shows the diagram's own device pixels, not a rescaled copy.
+void tst_HighDpi::pageShowsTheDiagramPixelForPixel()
+{
+    setBag(100, 200);
+    QTRY_COMPARE(onScreen(), fullRepaint());
+    const QImage page = onScreen();
+    const QImage diagram = layoutPage()->surface()->image();
+    const qreal ratio = diagram.devicePixelRatio();
+    for (const QRect columnInside :
+         { QRect(QPoint(1, 290), QPoint(265, 515)), QRect(QPoint(272, 290), QPoint(402, 515)),
+           QRect(QPoint(409, 290), QPoint(538, 515)) }) {
+        const QRect onDevice(
+            QPoint(std::ceil(columnInside.left() * ratio), std::ceil(columnInside.top() * ratio)),
+            QPoint(std::floor(columnInside.right() * ratio),
+                   std::floor(columnInside.bottom() * ratio)));
+        QCOMPARE(page.copy(onDevice), diagram.copy(onDevice).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void tst_HighDpi::redrawLeavesNoTrace_data()
+{
+    QTest::addColumn<QSize>("from"); // diameter, length
+    QTest::addColumn<QSize>("to");
+    QTest::newRow("largest to smallest") << QSize(100, 200) << QSize(7, 15);
+    QTest::newRow("smallest to largest") << QSize(7, 15) << QSize(100, 200);
+    QTest::newRow("one step of the diameter") << QSize(18, 79) << QSize(19, 79);
+    QTest::newRow("one step of the length") << QSize(18, 79) << QSize(18, 78);
+}
+
+void tst_HighDpi::redrawLeavesNoTrace()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+
+    setBag(from.width(), from.height());
+    QTRY_COMPARE(onScreen(), fullRepaint());
+    setBag(to.width(), to.height());
+    QTRY_COMPARE(onScreen(), fullRepaint());
+}
+
+// The photograph fills its 228 x 232 rectangle from the original 220 x 148
+// picture at ratio 1, and from the one drawn for twice the density above: at
+// ratio 2 that picture's very pixels, unscaled.
+void tst_HighDpi::photographDrawnForTheRatio()
+{
+    auto *photograph = m_main->findChild<QLabel *>(QStringLiteral("Image1"));
+    const qreal ratio = photograph->devicePixelRatioF();
+    const QImage drawn(ratio > 1 ? QStringLiteral(":/bags@2x.png") : QStringLiteral(":/bags.png"));
+    QCOMPARE(drawn.size(), ratio > 1 ? QSize(456, 464) : QSize(220, 148));
+    const QRect area(photograph->mapTo(m_main, QPoint(0, 0)) * ratio, photograph->size() * ratio);
+    QImage expected = drawn.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
+    QTRY_COMPARE(backingStoreOf(m_main).copy(area), expected);
+    if (ratio == 2)
+        QCOMPARE(expected, drawn.convertToFormat(QImage::Format_RGB32));
+}
+
+// The window icon is the 32 x 22 miniature, with a 64 x 44 one beside it on a
+// screen of higher density.
+void tst_HighDpi::windowIconDrawnForTheRatio()
+{
+    const QIcon icon = m_main->windowIcon();
+    const qreal ratio = m_main->devicePixelRatioF();
+    const QList<QSize> sizes = icon.availableSizes();
+    QVERIFY(sizes.contains(QSize(32, 22)));
+    QCOMPARE(sizes.contains(QSize(64, 44)), ratio > 1);
+    if (ratio > 1) {
+        const QImage sharp = icon.pixmap(QSize(32, 22), 2).toImage();
+        QCOMPARE(sharp.size(), QSize(64, 44));
+        QCOMPARE(sharp.convertToFormat(QImage::Format_RGB32),
+                 QImage(QStringLiteral(":/icon@2x.png")).convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+QTEST_MAIN(tst_HighDpi)
+#include "tst_highdpi.moc"
