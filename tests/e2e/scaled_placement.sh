@@ -49,9 +49,9 @@ show_page layout "$layout"
 expect_eq "Layout page shown a third time, its client area" "$(client_origin "$layout")" "$first"
 
 # A main window moved to a place that is whole logical pixels at scale 1.5
-# and 2 alike.
-xdotool windowmove "$main_window" 300 210
-wait_until 5 bash -c "[ \"\$(xwininfo -id $main_window | awk '/Absolute upper-left X:/ { print \$NF }')\" -gt 100 ]" ||
+# and 2 alike, and not so far down that its page buttons leave the screen.
+xdotool windowmove "$main_window" 60 6
+wait_until 5 bash -c "[ \"\$(xwininfo -id $main_window | awk '/Absolute upper-left X:/ { print \$NF }')\" -gt 30 ]" ||
     fail "main window did not move"
 sleep 0.3
 show_page steps1to4
