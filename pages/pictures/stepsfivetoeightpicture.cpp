@@ -119,9 +119,9 @@ std::vector<PictureItem> stepSeven()
 
 // The two drawstring ends tied together in one overhand knot near the bag's
 // opening: a trefoil lying on its side, its left loop opened into the two
-// tails that run off to the divider, its right loops going under the top
-// fold. It is drawn in four pieces, each crossing over the ones before it, so
-// that along the cord the crossings go over, under, over in turn; the pieces'
+// tails that run off to the divider, its right loops partly behind the top
+// fold. It is drawn in four pieces, each laid over the ones before it, so that
+// along the cord the crossings go over, under, over in turn; the pieces'
 // ends are left open where they join.
 std::vector<PictureItem> knot()
 {
