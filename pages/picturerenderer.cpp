@@ -45,6 +45,18 @@ QFont arial(const TextLine &line)
     return font;
 }
 
+// A path carried on straight past both its ends by `length`.
+QPainterPath extended(const QPainterPath &path, qreal length)
+{
+    auto along = [&](qreal percent) {
+        return QLineF::fromPolar(length, path.angleAtPercent(percent)).p2();
+    };
+    QPainterPath longer(path.pointAtPercent(0) - along(0));
+    longer.connectPath(path);
+    longer.lineTo(path.pointAtPercent(1) + along(1));
+    return longer;
+}
+
 QPainterPath pixelPolyline(const std::vector<QPointF> &points, bool closed)
 {
     QPainterPath path;
@@ -237,10 +249,24 @@ void PictureRenderer::draw(const CordPath &cord)
     stroker.setWidth(cord.width);
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath body = stroker.createStroke(centre).simplified();
-    m_painter.fillPath(body, colourOf(PictureColour::Cord));
-    drawPixelPath(QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(body),
-                  PictureColour::Black);
+    if (cord.outlinedEnds) {
+        const QPainterPath body = stroker.createStroke(centre).simplified();
+        m_painter.fillPath(body, colourOf(PictureColour::Cord));
+        drawPixelPath(QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(body),
+                      PictureColour::Black);
+        return;
+    }
+    // A piece that runs on into the next one: its fill and the band one
+    // pixel wide along each side that outlines it reach half a pixel past
+    // each end, so where two pieces meet they overlap and no seam shows.
+    const qreal pixel = 1 / PixelsPerPictureUnit;
+    const QPainterPath reaching = extended(centre, pixel / 2);
+    m_painter.fillPath(stroker.createStroke(reaching), colourOf(PictureColour::Cord));
+    stroker.setWidth(cord.width + pixel);
+    const QPainterPath outer = stroker.createStroke(reaching);
+    stroker.setWidth(cord.width - pixel);
+    const QPainterPath inner = stroker.createStroke(extended(centre, pixel));
+    m_painter.fillPath(outer.subtracted(inner), colourOf(PictureColour::Black));
 }
 
 void PictureRenderer::fillPolygon(const QPolygonF &polygon, QRgb colour)
