@@ -21,8 +21,11 @@ void InstallFontSubstitutes()
 {
     // Liberation Sans has Arial's metrics; it also stands in for the old
     // dialog font, which would otherwise fall back to a much wider face.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Where it is missing, another sans face keeps the pages readable.
+    const QStringList standIns = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                   QStringLiteral("DejaVu Sans") };
+    QFont::insertSubstitutions(QStringLiteral("Arial"), standIns);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
 }
 
 QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable)

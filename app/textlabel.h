@@ -6,7 +6,8 @@
 // A label that lays its text out once per change instead of on every repaint.
 // The value labels repaint on every step of a slider drag, and with the text
 // laid out in advance a repaint is only a blit of glyphs. Word-wrapped labels
-// paint as any QLabel.
+// paint as any QLabel. A text wider than the label, as in a face wider than
+// the one the label was sized for, is drawn narrower to fit rather than cut.
 class TextLabel : public QLabel {
     Q_OBJECT
 
@@ -23,7 +24,8 @@ protected:
 
 private:
     const QStaticText &layout() const;
-    QPoint textTopLeft() const;
+    qreal condense() const;
+    QPointF textTopLeft() const;
 
     mutable QStaticText m_layout;
 };
