@@ -28,9 +28,9 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
 }
 
-QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable)
+TextLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable)
 {
-    QLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
+    TextLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setGeometry(TwipsToPixels(design.twips));
     label->setFont(DesignFont(design.font));
@@ -39,6 +39,8 @@ QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickab
     label->setTextFormat(Qt::PlainText);
     label->setIndent(0);
     label->setMargin(0);
+    if (design.meaning)
+        label->setMeaning(QString::fromUtf8(design.meaning));
 
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(design.look.text));

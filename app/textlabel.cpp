@@ -33,6 +33,35 @@ void TextLabel::drawTextAsOnScreen(QPainter &painter) const
     painter.restore();
 }
 
+void TextLabel::setMeaning(const QString &meaning)
+{
+    m_meaning = meaning;
+    updateAccessibleName();
+}
+
+void TextLabel::setValueText(const QString &text, const QString &unit)
+{
+    m_unit = unit;
+    setText(text);
+    updateAccessibleName();
+}
+
+void TextLabel::updateAccessibleName()
+{
+    if (m_meaning.isEmpty())
+        return;
+    // The texts keep the blank that pads "cm " beside a value; spoken, it is noise.
+    QStringList words { m_meaning, text().trimmed() };
+    if (!m_unit.trimmed().isEmpty())
+        words.append(m_unit.trimmed());
+    // This tells screen readers of the change (once a label has a name of its
+    // own, QLabel::setText no longer does), and Qt tells them even when the
+    // name stays the same: only a new name is news.
+    const QString name = words.join(u' ');
+    if (name != accessibleName())
+        setAccessibleName(name);
+}
+
 const QStaticText &TextLabel::layout() const
 {
     if (m_layout.text() != text()) {

@@ -18,6 +18,15 @@ public:
     // coordinates, for painting the label on paper.
     void drawTextAsOnScreen(QPainter &painter) const;
 
+    // What a value label shows, in words ("Material width"). A screen reader
+    // hears it before the value and its unit; a label without one reads as
+    // its text alone.
+    void setMeaning(const QString &meaning);
+    // Shows `text`. The unit stands in a label of its own on the screen, but a
+    // screen reader hears the meaning, the text and the unit together, and is
+    // told each time that changes.
+    void setValueText(const QString &text, const QString &unit = {});
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -26,6 +35,9 @@ private:
     const QStaticText &layout() const;
     qreal condense() const;
     QPointF textTopLeft() const;
+    void updateAccessibleName();
 
     mutable QStaticText m_layout;
+    QString m_meaning;
+    QString m_unit;
 };
