@@ -154,9 +154,6 @@ struct FabricPiece {
     bool tornEdge = false;
 };
 
-// The two boxes at the top of a steps page that say which colour is which side.
-struct ColourLegend { };
-
 // The drawstring seen lying flat: a yellow-green band with a black border
 // 40 units wide centred on its outline, the border's outer corners rounded.
 struct Drawstring {
@@ -175,4 +172,4 @@ struct CordPath {
 
 using PictureItem = std::variant<FilledBox, FilledPolygon, RoundedFrame, OutlineBox, HairLine,
                                  TextLine, SeparatorRule, StitchLine, DimensionArrow, Polyline,
-                                 FabricPiece, ColourLegend, Drawstring, CordPath>;
+                                 FabricPiece, Drawstring, CordPath>;

@@ -220,16 +220,6 @@ void PictureRenderer::drawTornEdge(const QRectF &piece)
     draw(Polyline { wave });
 }
 
-void PictureRenderer::draw(const ColourLegend &)
-{
-    draw(FabricPiece { pictureBox(337, 143, 4509, 788), PictureColour::Inside });
-    draw(TextLine { QPointF(476, 609), QStringLiteral("BLUE = INSIDE OF BAG"),
-                    CharacterHeight::Pt10, true, PictureColour::White });
-    draw(FabricPiece { pictureBox(9531, 140, 13853, 785), PictureColour::Outside });
-    draw(TextLine { QPointF(9684, 582), QStringLiteral("RED = OUTSIDE OF BAG"),
-                    CharacterHeight::Pt10, true, PictureColour::Black });
-}
-
 void PictureRenderer::draw(const Drawstring &cord)
 {
     constexpr qreal Border = 40;

@@ -33,7 +33,6 @@ private:
     void draw(const DimensionArrow &arrow);
     void draw(const Polyline &line);
     void draw(const FabricPiece &piece);
-    void draw(const ColourLegend &legend);
     void draw(const Drawstring &cord);
     void draw(const CordPath &cord);
 

@@ -15,11 +15,10 @@ constexpr double Step8Column = 10737;
 
 std::vector<PictureItem> frame()
 {
-    return {
-        ColourLegend {},
-        SeparatorRule { 42, 14346, 3495 },
-        SeparatorRule { 43, 14347, 991 },
-    };
+    return joined({
+        colourLegend(),
+        { SeparatorRule { 42, 14346, 3495 }, SeparatorRule { 43, 14347, 991 } },
+    });
 }
 
 std::vector<PictureItem> stepFive()

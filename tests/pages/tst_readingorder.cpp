@@ -147,6 +147,8 @@ void tst_ReadingOrder::pages_data()
     QTest::newRow("Steps 1 to 4")
         << PageId::Steps1to4
         << QStringList {
+               QStringLiteral("BLUE = INSIDE OF BAG"),
+               QStringLiteral("RED = OUTSIDE OF BAG"),
                QStringLiteral("TOP OF BAG"),
                QStringLiteral("STEP 1"),
                QStringLiteral("Lay material so that top is away from you and inside of "
@@ -163,6 +165,32 @@ void tst_ReadingOrder::pages_data()
                QStringLiteral("Determine middle of drawstring and middle of material width. "
                               "Straight stitch the drawstring to the upper half of folded top. "
                               "This anchors the drawstring."),
+           };
+    QTest::newRow("Steps 5 to 8")
+        << PageId::Steps5to8
+        << QStringList {
+               QStringLiteral("BLUE = INSIDE OF BAG"),
+               QStringLiteral("RED = OUTSIDE OF BAG"),
+               QStringLiteral("STEP 5"),
+               QStringLiteral("Fold top over and straight stitch as shown. Make sure that you do "
+                              "not stitch through the drawstring!"),
+               QStringLiteral("STEP 6"),
+               QStringLiteral("Determine midpoint of width and fold in half, with inside of bag "
+                              "still facing you."),
+               QStringLiteral("There is no stitching required in this step."),
+               QStringLiteral("STEP 7"),
+               QStringLiteral("Starting at the top of the bag, straight stitch the vertical seam, "
+                              "making sure that you strongly stitch the top (folded over) "
+                              "portion. That area is under the most stress. Make sure that you "
+                              "don't stitch the drawstring!"),
+               QStringLiteral("Straight stitch the bottom of the bag."),
+               QStringLiteral("STEP 8"),
+               QStringLiteral("If you wish to square off the bottom corners see the optional step "
+                              "then return here."),
+               QStringLiteral("Reach inside bag and grab bottom and pull right side out. Near the "
+                              "bag, tie both drawstrings together with an overhand (granny) "
+                              "knot."),
+               QStringLiteral("You are done!"),
            };
     QTest::newRow("Squared bag ends")
         << PageId::SquaredEnds
