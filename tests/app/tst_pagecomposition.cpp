@@ -1,11 +1,7 @@
-#include "main.h"
-#include "pagewindow.h"
+#include "pagedriver.h"
 #include "pictureitems.h"
 
-#include <QLabel>
 #include <QPainter>
-#include <QRadioButton>
-#include <QTest>
 
 // Every page as a whole: the labels over the picture, the plain lines, and
 // the page on paper against the page on screen.
@@ -41,21 +37,11 @@ QRect textInk(QLabel &label, const QString &text)
     return ink;
 }
 
-// Columns of a page image holding text-coloured ink in the rows of a band.
-QList<int> inkedColumns(const QImage &image, QRect band, QRgb textColour)
+// Text-coloured ink: near the text's colour in red and green.
+bool isTextInk(QRgb pixel, QRgb textColour)
 {
-    QList<int> columns;
-    for (int x = band.left(); x <= band.right(); ++x) {
-        for (int y = band.top(); y <= band.bottom(); ++y) {
-            const QRgb pixel = image.pixel(x, y);
-            if (qAbs(qRed(pixel) - qRed(textColour)) < 110
-                && qAbs(qGreen(pixel) - qGreen(textColour)) < 110) {
-                columns.append(x);
-                break;
-            }
-        }
-    }
-    return columns;
+    return qAbs(qRed(pixel) - qRed(textColour)) < 110
+        && qAbs(qGreen(pixel) - qGreen(textColour)) < 110;
 }
 
 // The colours the pages are drawn in. Antialiased edges fall between them
@@ -147,9 +133,6 @@ private slots:
     void paperAgreesWithTheScreen();
 
 private:
-    QImage renderPage(PageId id) const;
-    void switchToImperial() const;
-
     Main *m_main = nullptr;
 };
 
@@ -163,21 +146,6 @@ void tst_PageComposition::cleanup()
 {
     delete m_main;
     m_main = nullptr;
-}
-
-QImage tst_PageComposition::renderPage(PageId id) const
-{
-    PageWindow *page = m_main->page(id);
-    QImage image(page->size(), QImage::Format_RGB32);
-    page->render(&image);
-    return image;
-}
-
-void tst_PageComposition::switchToImperial() const
-{
-    auto *imperial = m_main->findChild<QRadioButton *>(QStringLiteral("optImperial"));
-    QTest::mouseClick(imperial, Qt::LeftButton, {}, QPoint(6, imperial->height() / 2));
-    QVERIFY(imperial->isChecked());
 }
 
 void tst_PageComposition::labelTextFitsWithItsAlignment_data()
@@ -293,7 +261,7 @@ void tst_PageComposition::sentenceValueSitsInItsGap()
     QFETCH(int, baseline);
 
     if (imperial)
-        switchToImperial();
+        QVERIFY(chooseUnits(*m_main, UnitSystem::Imperial));
     PageWindow *window = m_main->page(page);
     QLabel &value = *window->label("lblTopBottomSeam");
     const QRect valueInk = textInk(value, value.text()).translated(value.pos());
@@ -303,10 +271,11 @@ void tst_PageComposition::sentenceValueSitsInItsGap()
 
     // The sentence's own words, with the value hidden: none within a pixel of the value's ink.
     value.hide();
-    const QImage words = renderPage(page);
+    const QImage words = renderPage(window);
     value.show();
     const QRect band(valueInk.left() - 30, baseline - 8, valueInk.width() + 60, 8);
-    const QList<int> columns = inkedColumns(words, band, PictureColour::White);
+    const QList<int> columns = inkedColumns(
+        band, [&](int x, int y) { return isTextInk(words.pixel(x, y), PictureColour::White); });
     QVERIFY2(!columns.isEmpty() && columns.first() < valueInk.left() - 1,
              "no words before the value");
     QVERIFY2(columns.last() > valueInk.right() + 1, "no words after the value");
@@ -337,7 +306,7 @@ void tst_PageComposition::plainLinesAreDrawn_data()
 void tst_PageComposition::plainLinesAreDrawn()
 {
     QFETCH(QPoint, pixel);
-    const QImage page = renderPage(PageId::Steps1to4);
+    const QImage page = renderPage(m_main->page(PageId::Steps1to4));
     QCOMPARE(page.pixel(pixel) & RGB_MASK, 0x000000u);
     // One pixel wide, on the fold or the sheet, not a wide black area.
     const bool vertical = pixel.x() == 257;
@@ -357,7 +326,7 @@ void tst_PageComposition::paperAgreesWithTheScreen()
 {
     QFETCH(PageId, page);
     PageWindow *window = m_main->page(page);
-    const QImage screen = renderPage(page);
+    const QImage screen = renderPage(window);
     QImage paper(window->size(), QImage::Format_RGB32);
     paper.fill(Qt::white);
     {

@@ -1,13 +1,6 @@
-#include "main.h"
-#include "pagewindow.h"
+#include "pagedriver.h"
 
-#include <QLabel>
-#include <QRadioButton>
-#include <QSlider>
-#include <QTest>
-
-#include <functional>
-#include <set>
+#include <algorithm>
 
 // The Steps 5 to 8 page as a whole, rendered the way the screen shows it:
 // the picture beneath, its two value labels over it.
@@ -27,8 +20,6 @@ private slots:
 
 private:
     PageWindow *page() const { return m_main->page(PageId::Steps5to8); }
-    QImage renderPage() const;
-    void chooseImperial(bool imperial) const;
 
     Main *m_main = nullptr;
 };
@@ -37,23 +28,7 @@ namespace {
 
 // The rows of the first Step 5 line between its x-height and its baseline
 // (baseline at page y 120), where both the words and the label's value ink.
-constexpr int SentenceTop = 113;
-constexpr int SentenceBottom = 119;
-
-// The page columns where the rows above hold ink that `inks` accepts.
-std::set<int> inkedColumns(const QImage &image, const std::function<bool(int, int)> &inks)
-{
-    std::set<int> columns;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = SentenceTop; y <= SentenceBottom; ++y) {
-            if (inks(x, y)) {
-                columns.insert(x);
-                break;
-            }
-        }
-    }
-    return columns;
-}
+constexpr QRect SentenceRows(QPoint(0, 113), QPoint(PageWindow::ClientSize.width() - 1, 119));
 
 } // namespace
 
@@ -61,25 +36,12 @@ void tst_StepsFiveToEightPage::init()
 {
     m_main = new Main;
     m_main->show();
-    page()->show();
+    QVERIFY(showPage(*m_main, PageId::Steps5to8));
 }
 
 void tst_StepsFiveToEightPage::cleanup()
 {
     delete m_main;
-}
-
-QImage tst_StepsFiveToEightPage::renderPage() const
-{
-    QImage image(page()->size(), QImage::Format_RGB32);
-    page()->render(&image);
-    return image;
-}
-
-void tst_StepsFiveToEightPage::chooseImperial(bool imperial) const
-{
-    if (imperial)
-        m_main->findChild<QRadioButton *>(QStringLiteral("optImperial"))->click();
 }
 
 void tst_StepsFiveToEightPage::neverChanges_data()
@@ -101,18 +63,18 @@ void tst_StepsFiveToEightPage::neverChanges()
     QFETCH(bool, imperial);
     QFETCH(double, diameter);
     QFETCH(double, length);
-    chooseImperial(imperial);
+    if (imperial)
+        QVERIFY(chooseUnits(*m_main, UnitSystem::Imperial));
 
-    const QImage before = renderPage();
-    for (const auto &[name, fraction] :
-         { std::pair("DiameterSlider", diameter), std::pair("LengthSlider", length) }) {
-        QSlider *slider = m_main->findChild<QSlider *>(QString::fromLatin1(name));
+    const QImage before = renderPage(page());
+    for (const auto &[slider, fraction] : { std::pair(diameterSlider(*m_main), diameter),
+                                            std::pair(lengthSlider(*m_main), length) }) {
         const int position
             = slider->minimum() + qRound(fraction * (slider->maximum() - slider->minimum()));
         slider->setValue(position);
         QCOMPARE(slider->value(), position);
     }
-    QVERIFY(renderPage() == before);
+    QVERIFY(renderPage(page()) == before);
 }
 
 void tst_StepsFiveToEightPage::sentenceValueStaysInItsGap_data()
@@ -132,7 +94,8 @@ void tst_StepsFiveToEightPage::sentenceValueStaysInItsGap()
     QFETCH(bool, imperial);
     QFETCH(QString, value);
     QFETCH(QString, boxed);
-    chooseImperial(imperial);
+    if (imperial)
+        QVERIFY(chooseUnits(*m_main, UnitSystem::Imperial));
 
     QLabel *sentenceValue = page()->label("lblTopBottomSeam");
     QCOMPARE(sentenceValue->text(), value);
@@ -140,25 +103,25 @@ void tst_StepsFiveToEightPage::sentenceValueStaysInItsGap()
 
     // The value's ink is what the label adds; the words' ink is the white
     // text of the picture without it.
-    const QImage withValue = renderPage();
+    const QImage withValue = renderPage(page());
     sentenceValue->hide();
-    const QImage words = renderPage();
+    const QImage words = renderPage(page());
     sentenceValue->show();
-    const std::set<int> valueInk = inkedColumns(
-        withValue, [&](int x, int y) { return withValue.pixel(x, y) != words.pixel(x, y); });
-    const std::set<int> wordInk
-        = inkedColumns(words, [&](int x, int y) { return qRed(words.pixel(x, y)) > 128; });
+    const QList<int> valueInk = inkedColumns(
+        SentenceRows, [&](int x, int y) { return withValue.pixel(x, y) != words.pixel(x, y); });
+    const QList<int> wordInk
+        = inkedColumns(SentenceRows, [&](int x, int y) { return qRed(words.pixel(x, y)) > 128; });
     QVERIFY(!valueInk.empty());
-    const int left = *valueInk.begin();
-    const int right = *valueInk.rbegin();
+    const int left = valueInk.first();
+    const int right = valueInk.last();
 
     // Inside the gap the sentence leaves (picture x 4313 to 5504)...
     QVERIFY2(left >= 163 && right < 208, qPrintable(QStringLiteral("%1-%2").arg(left).arg(right)));
     // ...clear of "over" before it and "and" after it, which stay close by.
-    const auto before = wordInk.lower_bound(left - 2);
+    const auto before = std::lower_bound(wordInk.begin(), wordInk.end(), left - 2);
     QVERIFY(before != wordInk.begin());
     const int overEnds = *std::prev(before);
-    const auto after = wordInk.upper_bound(right + 2);
+    const auto after = std::upper_bound(wordInk.begin(), wordInk.end(), right + 2);
     QVERIFY(after != wordInk.end());
     const int andStarts = *after;
     QVERIFY2(before == after,
@@ -192,7 +155,7 @@ void tst_StepsFiveToEightPage::boxHidesTheLeaderButNotTheArrowheads()
 {
     QFETCH(QPoint, pixel);
     QFETCH(QRgb, colour);
-    QCOMPARE(renderPage().pixel(pixel) & RGB_MASK, colour);
+    QCOMPARE(renderPage(page()).pixel(pixel) & RGB_MASK, colour);
 }
 
 QTEST_MAIN(tst_StepsFiveToEightPage)
