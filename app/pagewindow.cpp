@@ -75,7 +75,14 @@ QLabel *PageWindow::label(const char *name) const
 
 void PageWindow::setLabelText(const char *name, const QString &text, const QString &unit)
 {
-    m_labels.value(QLatin1StringView(name))->setValueText(text, unit);
+    TextLabel *target = m_labels.value(QLatin1StringView(name));
+    // A name the page does not have is a fault of the program, never of the user.
+    Q_ASSERT_X(target, "PageWindow::setLabelText", name);
+    if (!target) {
+        qWarning("PageWindow: no label %s on %s", name, m_content.windowName);
+        return;
+    }
+    target->setValueText(text, unit);
 }
 
 void PageWindow::printThisForm()
