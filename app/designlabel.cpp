@@ -28,7 +28,7 @@ void InstallFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
 }
 
-TextLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable)
+TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable)
 {
     TextLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(design.name));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labelspec.h"
+#include "labeldesign.h"
 
 class QWidget;
 class TextLabel;
@@ -8,7 +8,7 @@ class TextLabel;
 // Builds a label exactly as designed: place and size from twips, font in
 // pixels, alignment, colours, border, caption and, for a value, its meaning.
 // Labels a user can click (`clickable`) are ClickLabels.
-TextLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable = false);
+TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable = false);
 
 class QFont;
 // A design font at its pixel size (points at 96 dots per inch), so the layout

@@ -36,7 +36,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         m_surface = std::make_unique<RetainedSurface>(ClientSize, palette().color(QPalette::Base));
 
     // Created from the bottom of the stack up, so later labels lie on top.
-    for (const LabelSpec &design : content.labels) {
+    for (const LabelDesign &design : content.labels) {
         const bool isPrint = qstrcmp(design.name, "PrintThisForm") == 0;
         TextLabel *label = CreateDesignLabel(design, this, isPrint || design.opens);
         m_labels.insert(label->objectName(), label);

@@ -22,7 +22,7 @@ constexpr LabelLook LinkLook { 0x8080FF, LabelFill::Window };
 
 // The title label runs past the right edge of the client area, so its right
 // border never shows.
-LabelSpec title(const char *text, int width)
+LabelDesign title(const char *text, int width)
 {
     return { "Label1",  QRect(0, 0, width, 300),
              TitleFont, Qt::AlignHCenter | Qt::AlignVCenter,
@@ -30,7 +30,7 @@ LabelSpec title(const char *text, int width)
 }
 
 // The PRINT label stands in the bottom-right corner, partly outside the client area.
-LabelSpec print(int left, int top)
+LabelDesign print(int left, int top)
 {
     return { "PrintThisForm", QRect(left, top, 690, 285),
              Arial975,        Qt::AlignHCenter | Qt::AlignVCenter,

@@ -6,7 +6,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/app/bench_slider_step
 
-#include "main.h"
+#include "mainwindow.h"
 #include "pagewindow.h"
 
 #include <QApplication>

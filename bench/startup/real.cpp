@@ -1,7 +1,7 @@
 // The program exactly as it starts, quitting once the main window and the
 // Layout page have both painted.
 
-#include "main.h"
+#include "mainwindow.h"
 #include "pagewindow.h"
 #include "quitafterfirstpaint.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main.h"
+#include "mainwindow.h"
 #include "pagewindow.h"
 #include "unitsystem.h"
 

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "mainwindow.h"
 #include "pagecontent.h"
 #include "pagepicture.h"
 #include "pagewindow.h"

@@ -155,7 +155,7 @@ void tst_PageComposition::labelTextFitsWithItsAlignment_data()
     QTest::addColumn<QString>("text");
 
     for (PageId page : AllPages) {
-        for (const LabelSpec &design : PageContentFor(page).labels) {
+        for (const LabelDesign &design : PageContentFor(page).labels) {
             QTest::addRow("%s %s, design caption", PageContentFor(page).windowName, design.name)
                 << page << QByteArray(design.name) << QString::fromUtf8(design.caption);
         }

@@ -35,7 +35,7 @@ inline constexpr LabelLook Boxed { 0x000000, LabelFill::Colour, 0xFFFFFF, true }
 
 // One text label of a window: its object name, place and size in twips,
 // font, alignment, look and the caption it is created with.
-struct LabelSpec {
+struct LabelDesign {
     const char *name;
     QRect twips;
     FontSpec font;
