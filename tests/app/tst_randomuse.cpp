@@ -344,6 +344,8 @@ public:
                        .arg(shown->maximum())
                        .arg(range.minimum)
                        .arg(range.maximum));
+            expect(shown->value() >= shown->minimum() && shown->value() <= shown->maximum(),
+                   QStringLiteral("%1 is at %2, outside its range").arg(what).arg(shown->value()));
             expect(shown->value() == positionOf(model, name),
                    QStringLiteral("%1 is at %2, not %3")
                        .arg(what)
@@ -376,7 +378,7 @@ public:
         return found;
     }
 
-    RecordingPrinter printer;
+    RecordingPrinter printer; // declared first: the window prints on it until it goes
 
 private:
     std::unique_ptr<Main> m_main;
@@ -392,6 +394,7 @@ void failOn(const QStringList &mismatches)
 // given position, and the track it runs in.
 QStyleOptionSlider styleOptionOf(const QSlider *slider, int position)
 {
+    // QSlider keeps this protected; a using-declaration in a subclass names it.
     struct Access : QSlider {
         using QSlider::initStyleOption;
     };
