@@ -2,10 +2,16 @@
 # Installs what is missing, builds (release) and runs every test: the pure and
 # in-process suites offscreen, the end-to-end ones on a private X display with
 # openbox and a private CUPS printer (scripts/e2e-env starts and stops them).
+# Then builds the sanitizer preset (AddressSanitizer with leak checks, fatal
+# UBSan) and runs the in-process suites once more under it.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/setup
 [ -e build/release/build.ninja ] || cmake --preset release
 cmake --build --preset release
-exec scripts/e2e-env run ctest --preset release --parallel "$(nproc)"
+scripts/e2e-env run ctest --preset release --parallel "$(nproc)"
+
+[ -e build/debug/build.ninja ] || cmake --preset debug
+cmake --build --preset debug
+ctest --preset debug --parallel "$(nproc)" --label-exclude e2e

@@ -11,6 +11,7 @@
 #include "pagewindow.h"
 #include "retainedsurface.h"
 #include "systemprinter.h"
+#include "textlabel.h"
 #include "unitconstants.h"
 #include "unitconversion.h"
 
@@ -41,11 +42,11 @@ constexpr LabelLook PageButton { 0xFFFFFF, LabelFill::Colour, 0x0000FF };
 const LabelSpec MainLabels[] = {
     { "Shape1", QRect(0, 3600, 3495, 75), Heading, Centre, Bar, "" },
     { "Label10", QRect(120, 3720, 1575, 1065), Heading, Centre, White, "DIAMETER OF OPENING" },
-    { "Diameter", QRect(1920, 4050, 855, 375), Heading, Right, White, "18" },
+    { "Diameter", QRect(1920, 4050, 855, 375), Heading, Right, White, "18", "Diameter of opening" },
     { "lbl1", QRect(2820, 4050, 495, 345), Heading, Centre, White, "cm" },
     { "Shape3", QRect(0, 5160, 3495, 75), Heading, Centre, Bar, "" },
     { "Label9", QRect(240, 5400, 1215, 345), Heading, Centre, White, "LENGTH" },
-    { "Length", QRect(2040, 5400, 615, 375), Heading, Right, White, "79" },
+    { "Length", QRect(2040, 5400, 615, 375), Heading, Right, White, "79", "Bag length" },
     { "lbl2", QRect(2760, 5400, 495, 345), Heading, Centre, White, "cm" },
     { "Shape2", QRect(0, 6270, 3495, 75), Heading, Centre, Bar, "" },
     { "Shape4", QRect(0, 7800, 3495, 75), Heading, Centre, Bar, "" },
@@ -96,6 +97,15 @@ QRadioButton *createOption(const char *name, const char *caption, QRect twips, Q
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(TwipsToPixels(twips));
     option->setFont(DesignFont(OptionFont));
+    // In a face wider than the one the window was laid out for, the caption
+    // is narrowed to fit rather than cut.
+    const int textWidth = option->fontMetrics().horizontalAdvance(option->text());
+    const int overrun = option->sizeHint().width() - option->width();
+    if (overrun > 0 && textWidth > overrun) {
+        QFont narrower = option->font();
+        narrower.setStretch(100 * (textWidth - overrun) / textWidth);
+        option->setFont(narrower);
+    }
     QPalette palette = option->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     option->setPalette(palette);
@@ -105,6 +115,16 @@ QRadioButton *createOption(const char *name, const char *caption, QRect twips, Q
 QString text(const std::string &value)
 {
     return QString::fromStdString(value);
+}
+
+// Qt gives a slider no value text over AT-SPI, so its unit goes in the
+// description, which Orca reads after the number: "18 cm". Only a new text is
+// written, since every write is announced.
+void describeValue(QSlider *slider, const QString &value, const QString &unit)
+{
+    const QString description = value + u' ' + unit.trimmed();
+    if (description != slider->accessibleDescription())
+        slider->setAccessibleDescription(description);
 }
 
 } // namespace
@@ -179,8 +199,8 @@ void Main::buildControls()
     for (const LabelSpec &design : MainLabels)
         CreateDesignLabel(design, client);
     client->findChild<QLabel *>(QStringLiteral("Label10"))->setWordWrap(true);
-    Diameter = client->findChild<QLabel *>(QStringLiteral("Diameter"));
-    Length = client->findChild<QLabel *>(QStringLiteral("Length"));
+    Diameter = client->findChild<TextLabel *>(QStringLiteral("Diameter"));
+    Length = client->findChild<TextLabel *>(QStringLiteral("Length"));
     lbl1 = client->findChild<QLabel *>(QStringLiteral("lbl1"));
     lbl2 = client->findChild<QLabel *>(QStringLiteral("lbl2"));
 
@@ -250,20 +270,27 @@ void Main::CalculateBag()
     // The thumb's position, which during a drag runs ahead of the value.
     const int diameter = DiameterSlider->sliderPosition();
     const int length = LengthSlider->sliderPosition();
-    Diameter->setText(text(FormatWholeNumber(diameter)));
-    Length->setText(text(FormatWholeNumber(length)));
+    // Screen readers hear each value with its unit, which the screen shows beside it.
+    const QString unit = QString::fromLatin1(UnitTextFor(system));
+    Diameter->setValueText(text(FormatWholeNumber(diameter)), unit);
+    Length->setValueText(text(FormatWholeNumber(length)), unit);
+    describeValue(DiameterSlider, Diameter->text(), unit);
+    describeValue(LengthSlider, Length->text(), unit);
 
     const BagDimensions bag = ComputeBagDimensions(system, diameter, length);
-    layoutPage->setLabelText("MaterialWidthValue", text(FormatTwoDecimals(bag.MaterialWidth)));
-    layoutPage->setLabelText("MaterialLengthValue", text(FormatTwoDecimals(bag.MaterialLength)));
-    layoutPage->setLabelText("FinishedWidthValue", text(FormatOneDecimal(bag.FinishedWidth)));
-    layoutPage->setLabelText("FinishedLengthValue", text(FormatOneDecimal(bag.FinishedLength)));
-    layoutPage->setLabelText("Diameter", text(FormatWholeNumber(diameter)));
-    layoutPage->setLabelText("PerspectiveLength", text(FormatWholeNumber(bag.FinishedLength)));
-    layoutPage->setLabelText("DrawstringLength", text(FormatOneDecimal(bag.DrawstringLength)));
-    stepsPage->setLabelText("WidthTotal", text(FormatOneDecimal(bag.MaterialWidth)));
-    stepsPage->setLabelText("WidthLeft", text(FormatOneDecimal(bag.HalfWidth)));
-    stepsPage->setLabelText("WidthRight", text(FormatOneDecimal(bag.HalfWidth)));
+    const auto write = [&unit](PageWindow *page, const char *label, const std::string &value) {
+        page->setLabelText(label, text(value), unit);
+    };
+    write(layoutPage, "MaterialWidthValue", FormatTwoDecimals(bag.MaterialWidth));
+    write(layoutPage, "MaterialLengthValue", FormatTwoDecimals(bag.MaterialLength));
+    write(layoutPage, "FinishedWidthValue", FormatOneDecimal(bag.FinishedWidth));
+    write(layoutPage, "FinishedLengthValue", FormatOneDecimal(bag.FinishedLength));
+    write(layoutPage, "Diameter", FormatWholeNumber(diameter));
+    write(layoutPage, "PerspectiveLength", FormatWholeNumber(bag.FinishedLength));
+    write(layoutPage, "DrawstringLength", FormatOneDecimal(bag.DrawstringLength));
+    write(stepsPage, "WidthTotal", FormatOneDecimal(bag.MaterialWidth));
+    write(stepsPage, "WidthLeft", FormatOneDecimal(bag.HalfWidth));
+    write(stepsPage, "WidthRight", FormatOneDecimal(bag.HalfWidth));
 
     DrawLayoutDiagram(surface, units, bag);
     layoutPage->update(surface.changedArea());

@@ -4,6 +4,8 @@
 #include "designlabel.h"
 #include "pagepicture.h"
 #include "pageprinter.h"
+#include "picturetext.h"
+#include "readingorder.h"
 #include "retainedsurface.h"
 #include "textlabel.h"
 #include "windowdecorations.h"
@@ -36,7 +38,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     // Created from the bottom of the stack up, so later labels lie on top.
     for (const LabelSpec &design : content.labels) {
         const bool isPrint = qstrcmp(design.name, "PrintThisForm") == 0;
-        QLabel *label = CreateDesignLabel(design, this, isPrint || design.opens);
+        TextLabel *label = CreateDesignLabel(design, this, isPrint || design.opens);
         m_labels.insert(label->objectName(), label);
         if (design.opens) {
             // The desktop opens the address; whether it can is its business.
@@ -46,6 +48,14 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         }
     }
     setAccessibleName(title());
+
+    // Last, so a screen reader reads the picture's text after the values.
+    const PagePicture &picture = PictureFor(content.id);
+    auto *pictureText = new PictureText(PictureTextInReadingOrder(picture).join(u'\n'),
+                                        QString::fromUtf8(content.drawing), this);
+    const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
+    pictureText->setGeometry(
+        QRect(TwipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
 
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm")))
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
@@ -63,9 +73,9 @@ QLabel *PageWindow::label(const char *name) const
     return m_labels.value(QLatin1StringView(name));
 }
 
-void PageWindow::setLabelText(const char *name, const QString &text)
+void PageWindow::setLabelText(const char *name, const QString &text, const QString &unit)
 {
-    label(name)->setText(text);
+    m_labels.value(QLatin1StringView(name))->setValueText(text, unit);
 }
 
 void PageWindow::printThisForm()

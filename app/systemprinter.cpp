@@ -6,6 +6,27 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
+namespace {
+
+// A queue can be there and idle and still refuse every job ("cupsreject");
+// Qt's printer information does not say so, CUPS does.
+bool acceptsJobs(const QString &queue)
+{
+    cups_dest_t *dest
+        = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
+    if (!dest)
+        return true; // not a CUPS queue: let the print itself tell
+    const char *accepting
+        = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
+    cupsFreeDests(1, dest);
+    return accepts;
+}
+
+} // namespace
+
 QString SystemPrinter::defaultPrinterName() const
 {
     // Without a queue a plain QPrinter silently becomes a PDF writer with no
@@ -16,7 +37,7 @@ QString SystemPrinter::defaultPrinterName() const
 bool SystemPrinter::printPage(PageWindow &page)
 {
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull())
+    if (target.isNull() || !acceptsJobs(target.printerName()))
         return false;
 
     QPrinter printer(target, QPrinter::HighResolution);

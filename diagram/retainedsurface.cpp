@@ -18,17 +18,36 @@ QRgb rgbOf(std::int32_t colour)
     return 0xFF000000u | (static_cast<std::uint32_t>(colour) & 0x00FFFFFFu);
 }
 
-// The logical pixel whose centre lies nearest to a coordinate. Far-off or
-// non-finite values are pinned well outside the surface so nothing overflows.
-int pixelOf(float coordinate)
+// Whole pixel coordinates stay within this far off the surface.
+constexpr int PixelLimit = 1 << 20;
+
+// A whole number of pixels as an int. Far-off or non-finite values are pinned
+// well outside the surface so nothing overflows; NaN goes to the low end.
+int pinnedPixel(double whole)
 {
-    constexpr double Limit = 1 << 20;
-    const double value = coordinate;
-    if (!(value > -Limit))
-        return -(1 << 20);
-    if (!(value < Limit))
-        return 1 << 20;
-    return static_cast<int>(std::floor(value + 0.5));
+    if (!(whole > -PixelLimit))
+        return -PixelLimit;
+    if (!(whole < PixelLimit))
+        return PixelLimit;
+    return static_cast<int>(whole);
+}
+
+// The logical pixel whose centre lies nearest to a coordinate.
+int pixelOf(double coordinate)
+{
+    return pinnedPixel(std::floor(coordinate + 0.5));
+}
+
+// The pixels a box from (x1, y1) to (x2, y2) touches, either way round, pinned
+// as pixelOf pins them, with a pixel's worth of margin on every side to cover
+// any rounding.
+QRect pixelBounds(double x1, double y1, double x2, double y2)
+{
+    const int left = std::min(pinnedPixel(std::floor(x1)), pinnedPixel(std::floor(x2)));
+    const int right = std::max(pinnedPixel(std::ceil(x1)), pinnedPixel(std::ceil(x2)));
+    const int top = std::min(pinnedPixel(std::floor(y1)), pinnedPixel(std::floor(y2)));
+    const int bottom = std::max(pinnedPixel(std::ceil(y1)), pinnedPixel(std::ceil(y2)));
+    return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1));
 }
 
 // The area a run of pixels covers in vector form: a coordinate is a pixel's
@@ -154,20 +173,15 @@ void RetainedSurface::perform(const Operation &operation)
 
 QRect RetainedSurface::boundsOf(const Operation &operation)
 {
-    float left = std::min(operation.x1, operation.x2);
-    float right = std::max(operation.x1, operation.x2);
-    float top = std::min(operation.y1, operation.y2);
-    float bottom = std::max(operation.y1, operation.y2);
-    if (operation.shape == Shape::Ellipse) {
-        const float radius = operation.x2;
-        left = operation.x1 - radius;
-        right = operation.x1 + radius;
-        top = operation.y1 - radius * operation.aspect;
-        bottom = operation.y1 + radius * operation.aspect;
-    }
-    // A pixel's worth of margin on every side covers any rounding.
-    return QRect(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
-                 QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
+    if (operation.shape != Shape::Ellipse)
+        return pixelBounds(operation.x1, operation.y1, operation.x2, operation.y2);
+    // An ellipse that cannot be drawn paints its centre instead.
+    const double centreX = operation.x1;
+    const double centreY = operation.y1;
+    const double radiusX = operation.x2;
+    const double radiusY = radiusX * operation.aspect;
+    return pixelBounds(centreX, centreY, centreX, centreY)
+        | pixelBounds(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY);
 }
 
 void RetainedSurface::rasterise(const Operation &operation)
@@ -236,17 +250,23 @@ void RetainedSurface::rasteriseLine(int fromX, int fromY, int toX, int toY, QRgb
 void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double radiusX,
                                        double radiusY, QRgb outline)
 {
+    // A flat, huge, far-off or non-finite ellipse paints only its centre, so
+    // that every pixel coordinate below fits an int.
+    constexpr double MaxRadius = 2 * 1024;
+    const bool sized = radiusX > 0 && radiusY > 0 && radiusX <= MaxRadius && radiusY <= MaxRadius;
+    const bool near = std::abs(centreX) < PixelLimit && std::abs(centreY) < PixelLimit;
+    if (!sized || !near) {
+        const int x = pixelOf(centreX);
+        const int y = pixelOf(centreY);
+        fillPixels(x, y, x, y, outline);
+        return;
+    }
+
     // The row spans of the pixels inside; the ellipse is convex, so each row's
     // inside pixels form one run. A pixel with a four-neighbour outside is outline.
     const int firstRow = static_cast<int>(std::floor(centreY - radiusY)) - 1;
     const int lastRow = static_cast<int>(std::ceil(centreY + radiusY)) + 1;
     const int rows = lastRow - firstRow + 1;
-    if (!(radiusX > 0) || !(radiusY > 0) || rows <= 0 || rows > 4 * 1024) {
-        const int x = pixelOf(static_cast<float>(centreX));
-        const int y = pixelOf(static_cast<float>(centreY));
-        fillPixels(x, y, x, y, outline);
-        return;
-    }
 
     struct Span {
         int left;
@@ -282,8 +302,8 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
         }
     }
     if (!any) {
-        const int x = pixelOf(static_cast<float>(centreX));
-        const int y = pixelOf(static_cast<float>(centreY));
+        const int x = pixelOf(centreX);
+        const int y = pixelOf(centreY);
         fillPixels(x, y, x, y, outline);
         return;
     }

@@ -42,6 +42,10 @@ struct LabelSpec {
     Qt::Alignment alignment;
     LabelLook look;
     const char *caption;
+    // For a value label: what the value is. A screen reader hears it before
+    // the value and its unit ("Material width 58.55 cm"), since the caption
+    // beside a value ("WIDTH =") does not tell the material from the bag.
+    const char *meaning = nullptr;
     const char *opens = nullptr; // for a link label: the address a click opens
 };
 

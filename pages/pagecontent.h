@@ -16,6 +16,9 @@ struct PageContent {
     QPoint pictureOrigin; // twips
     std::vector<LabelSpec> labels;
     std::vector<PlainLine> lines;
+    // The drawing in one sentence, for those who cannot see it; none on a
+    // page of text only.
+    const char *drawing = nullptr;
 };
 
 const PageContent &PageContentFor(PageId page);

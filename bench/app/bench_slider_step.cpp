@@ -60,7 +60,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Main window;
     window.show();
-    PageWindow *layout = window.page(PageId::Layout);
     auto *diameter = window.findChild<QSlider *>(QStringLiteral("DiameterSlider"));
     QApplication::processEvents();
 

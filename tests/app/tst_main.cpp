@@ -534,10 +534,11 @@ void tst_Main::accessibleControls()
         = QAccessible::queryAccessibleInterface(label("frm3Steps1to4", "PrintThisForm"));
     QCOMPARE(print->role(), QAccessible::Button);
 
-    // Every value label is readable.
+    // Every value label is readable, with what it is and its unit
+    // (tst_accessibility reads them all).
     QAccessibleInterface *width
         = QAccessible::queryAccessibleInterface(label("frm2Layout", "MaterialWidthValue"));
-    QCOMPARE(width->text(QAccessible::Name), QStringLiteral("58.55"));
+    QCOMPARE(width->text(QAccessible::Name), QStringLiteral("Material width 58.55 cm"));
 }
 
 namespace {

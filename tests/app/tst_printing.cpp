@@ -88,7 +88,10 @@ QString tst_Printing::clickPrintAndCatchMessage(PageWindow *page)
 {
     // A message box is modal: read and dismiss it from inside its own loop.
     QString message;
-    QTimer::singleShot(0, [&message] {
+    // The timer dies with this call: when no box opens, it must not fire in a
+    // later event loop and write to a `message` that is gone by then.
+    QObject thisCall;
+    QTimer::singleShot(0, &thisCall, [&message] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             message = box->text();
             box->accept();

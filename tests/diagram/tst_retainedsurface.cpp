@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(UnitSystem)
 
@@ -22,6 +23,34 @@ const QColor PageBackground(Qt::white);
 constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Red = 0xFF0000;
 constexpr QRgb Black = 0x000000;
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+enum Shape { Fill, Outline, Line, Ellipse, Pixel };
+
+// Draws a shape in black: boxes and lines from (args[0], args[1]) to
+// (args[2], args[3]), an ellipse round (args[0], args[1]) of radius args[2] and
+// aspect args[3], a pixel at (args[0], args[1]).
+void drawShape(RetainedSurface &surface, int shape, const QList<float> &args)
+{
+    switch (shape) {
+    case Fill:
+        surface.FillBox(args[0], args[1], args[2], args[3], 0x000000);
+        break;
+    case Outline:
+        surface.OutlineBox(args[0], args[1], args[2], args[3], 0x000000);
+        break;
+    case Line:
+        surface.LineBetween(args[0], args[1], args[2], args[3], 0x000000);
+        break;
+    case Ellipse:
+        surface.DrawEllipse(args[0], args[1], args[2], 0x000000, args[3]);
+        break;
+    case Pixel:
+        surface.PlotPixel(args[0], args[1], 0x000000);
+        break;
+    }
+}
 
 int nearest(double coordinate)
 {
@@ -147,6 +176,8 @@ private slots:
     void pixelMapping();
     void shapes_data();
     void shapes();
+    void farOffAndNonFiniteCoordinates_data();
+    void farOffAndNonFiniteCoordinates();
     void colourMinusOneIsWhite();
     void currentPoint_data();
     void currentPoint();
@@ -204,7 +235,6 @@ void tst_RetainedSurface::shapes_data()
     QTest::addColumn<QList<float>>("args");
     QTest::addColumn<QByteArrayList>("expected"); // logical pixels 5..15 by 3..9
 
-    enum { Fill, Outline, Line, Ellipse };
     QTest::newRow("outline box: both edges black, inside red")
         << int(Outline) << QList<float> { 6.6f, 3.6f, 11.4f, 7.4f }
         << QByteArrayList { "...........", "..KKKKK....", "..KRRRK....", "..KRRRK....",
@@ -246,21 +276,58 @@ void tst_RetainedSurface::shapes()
     QFETCH(QByteArrayList, expected);
 
     RetainedSurface surface(PageSize, PageBackground);
-    switch (shape) {
-    case 0:
-        surface.FillBox(args[0], args[1], args[2], args[3], 0x000000);
-        break;
-    case 1:
-        surface.OutlineBox(args[0], args[1], args[2], args[3], 0x000000);
-        break;
-    case 2:
-        surface.LineBetween(args[0], args[1], args[2], args[3], 0x000000);
-        break;
-    case 3:
-        surface.DrawEllipse(args[0], args[1], args[2], 0x000000, args[3]);
-        break;
-    }
+    drawShape(surface, shape, args);
     QCOMPARE(picture(surface.image(), QRect(5, 3, 11, 7)), expected);
+}
+
+void tst_RetainedSurface::farOffAndNonFiniteCoordinates_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QList<float>>("args");
+    QTest::addColumn<QRect>("expected"); // the painted pixels
+
+    QTest::newRow("pixel at NaN") << int(Pixel) << QList<float> { NaN, NaN } << QRect();
+    QTest::newRow("pixel far to the right") << int(Pixel) << QList<float> { 1e30f, 10 } << QRect();
+    QTest::newRow("box over the whole plane fills the page")
+        << int(Fill) << QList<float> { -Infinity, -Infinity, Infinity, Infinity }
+        << QRect(QPoint(0, 0), PageSize);
+    QTest::newRow("outline box far below")
+        << int(Outline) << QList<float> { 10, 1e20f, 20, 1e30f } << QRect();
+    QTest::newRow("line in from far off on the left")
+        << int(Line) << QList<float> { -1e30f, 100, 300, 100 } << QRect(0, 100, 300, 1);
+    QTest::newRow("line between far-off ends crosses the page")
+        << int(Line) << QList<float> { -1e30f, 200, Infinity, 200 } << QRect(0, 200, 541, 1);
+    QTest::newRow("line between NaN ends")
+        << int(Line) << QList<float> { NaN, NaN, NaN, NaN } << QRect();
+    QTest::newRow("ellipse centred far off")
+        << int(Ellipse) << QList<float> { 1e30f, 300, 10, 1 } << QRect();
+    QTest::newRow("ellipse centred at NaN")
+        << int(Ellipse) << QList<float> { NaN, NaN, 10, 1 } << QRect();
+    QTest::newRow("ellipse of infinite radius paints its centre")
+        << int(Ellipse) << QList<float> { 200, 300, Infinity, 1 } << QRect(200, 300, 1, 1);
+    QTest::newRow("ellipse of NaN radius paints its centre")
+        << int(Ellipse) << QList<float> { 200, 300, NaN, 1 } << QRect(200, 300, 1, 1);
+    QTest::newRow("ellipse taller than any page paints its centre")
+        << int(Ellipse) << QList<float> { 200, 300, 10, 1e30f } << QRect(200, 300, 1, 1);
+    QTest::newRow("ellipse wider than any page paints its centre")
+        << int(Ellipse) << QList<float> { 200, 300, 1e30f, 1e-30f } << QRect(200, 300, 1, 1);
+}
+
+// Coordinates far off the page or not numbers at all paint what they reach of
+// the page, with no integer overflow on the way, and the changed area the page
+// repaints still covers it.
+void tst_RetainedSurface::farOffAndNonFiniteCoordinates()
+{
+    QFETCH(int, shape);
+    QFETCH(QList<float>, args);
+    QFETCH(QRect, expected);
+
+    RetainedSurface surface(PageSize, PageBackground);
+    drawShape(surface, shape, args);
+    int count = 0;
+    QCOMPARE(paintedArea(surface.image(), &count), expected);
+    QCOMPARE(count, expected.width() * expected.height());
+    QVERIFY(expected.isEmpty() || surface.changedArea().contains(expected));
 }
 
 void tst_RetainedSurface::colourMinusOneIsWhite()

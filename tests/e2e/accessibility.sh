@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader's view of the program: on the AT-SPI accessibility bus, as
-# Orca uses it, every value reads by name and every control works through its
-# actions or its value (accessibility.py holds the checks). The program, the
+# Orca uses it, every value reads by name with its meaning and unit, each page
+# reads its text, every control works through its actions or its value, and
+# new values and opened pages are announced (accessibility.py holds the checks). The program, the
 # accessibility bus and the client share one private session bus; nothing of
 # it may outlive the test.
 source "$(dirname "$0")/lib.sh"
@@ -19,7 +20,8 @@ in_session() {
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
         string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
         fail "could not start the accessibility bus"
-    "$app" >"${E2E_LOG:-/dev/null}" 2>&1 &
+    open_app_output
+    "$app" >"$app_output" 2>&1 &
     app_pid=$!
     trap close_app EXIT
     wait_until 30 find_main || fail "main window \"Zarvo Kite Bag\" did not appear"
@@ -40,6 +42,7 @@ close_app() {
     kill "$app_pid" 2>/dev/null || true
     wait "$app_pid" 2>/dev/null || true
     app_pid=
+    check_sanitizer_reports
 }
 
 if [ -n "${KITEBAG_A11Y_SESSION:-}" ]; then

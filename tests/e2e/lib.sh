@@ -10,6 +10,7 @@ app=${1:?usage: $0 PATH-TO-zarvo-kite-bag}
 app_pid=
 main_window=
 page_window=
+app_output=
 
 fail() {
     echo "FAIL: $*" >&2
@@ -19,6 +20,24 @@ fail() {
 skip() {
     echo "SKIP: $*"
     exit $SKIP
+}
+
+# The program's output stays out of the test's own: it goes to E2E_LOG if that
+# is set, else to a private file that check_sanitizer_reports removes.
+open_app_output() {
+    app_output=${E2E_LOG:-$(mktemp "${TMPDIR:-/tmp}/zarvo-e2e-output.XXXXXX")}
+}
+
+# Call once the program has ended, as leaks are reported on the way out. A
+# sanitizer build (cmake --preset debug) reports on stderr; a report there
+# fails the test, whatever the exit status.
+check_sanitizer_reports() {
+    [ -n "$app_output" ] || return 0
+    local report
+    report=$(sed -n '/ERROR: [A-Za-z]*Sanitizer\|runtime error:/,$p' "$app_output" 2>/dev/null)
+    [ -n "${E2E_LOG:-}" ] || rm -f "$app_output"
+    app_output=
+    [ -z "$report" ] || { echo "$report" >&2; fail "the program reported a memory or undefined-behaviour fault"; }
 }
 
 need_display() {
@@ -44,8 +63,9 @@ wait_until() {
     return 1
 }
 
+# Ends the program if it still runs, then searches its output.
 stop_app() {
-    [ -n "$app_pid" ] || return 0
+    [ -n "$app_pid" ] || { check_sanitizer_reports; return 0; }
     if kill -0 "$app_pid" 2>/dev/null; then
         # Closing the program lets dbus-run-session take its bus daemon down
         # too; if that fails, end the whole process group.
@@ -60,6 +80,7 @@ stop_app() {
     fi
     wait "$app_pid" 2>/dev/null || true
     app_pid=
+    check_sanitizer_reports
 }
 
 # Starts the program in a process group of its own, on its own session bus
@@ -68,7 +89,8 @@ start_app() {
     export QT_QPA_PLATFORM=xcb LC_ALL=C
     unset WAYLAND_DISPLAY SESSION_MANAGER
     trap stop_app EXIT
-    setsid dbus-run-session -- "$app" >"${E2E_LOG:-/dev/null}" 2>&1 &
+    open_app_output
+    setsid dbus-run-session -- "$app" >"$app_output" 2>&1 &
     app_pid=$!
     wait_until 30 find_main || fail "main window \"Zarvo Kite Bag\" did not appear"
     wait_until 10 find_page || fail "the Layout page (title \" \") did not appear"
@@ -207,6 +229,7 @@ expect_eq() {
 }
 
 finish() {
+    stop_app
     [ "$failures" -eq 0 ] || fail "$failures check(s) failed"
     echo "passed"
 }

@@ -43,4 +43,5 @@ print_page() {
 
 print_page steps1to4 'STEPS 1 TO 4' 'BLUE = INSIDE OF BAG' 'Lay material so that top' \
     'STEP 4' '58.5' '26.3' '3.0 cm'
+print_page steps5to8 'STEPS 5 TO 8' 'RED = OUTSIDE OF BAG' 'STEP 8' 'You are done!' '1.5 cm'
 finish

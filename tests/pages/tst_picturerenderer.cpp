@@ -115,6 +115,7 @@ private slots:
     void dimensionArrow();
     void separatorRule();
     void outlinedPolygon();
+    void cordPiecesJoinWithoutALine();
 };
 
 void tst_PictureRenderer::pictureSizes_data()
@@ -474,6 +475,27 @@ void tst_PictureRenderer::outlinedPolygon()
     QCOMPARE(qAlpha(image.pixel(114, y)), 0);
     QVERIFY(isSolid(image.pixel(75, 37), PictureColour::Black));
     QVERIFY(isSolid(image.pixel(75, 113), PictureColour::Black));
+}
+
+void tst_PictureRenderer::cordPiecesJoinWithoutALine()
+{
+    // A cord 6 pixels thick from 37.8 to 113.4 pixels drawn in two open
+    // pieces that meet at 75.6, and below it a whole cord with outlined ends.
+    const PagePicture picture { 14300,
+                                14300,
+                                { CordPath { { { 1000, 2000 }, { 2000, 2000 } }, 160, false },
+                                  CordPath { { { 2000, 2000 }, { 3000, 2000 } }, 160, false },
+                                  CordPath { { { 1000, 3000 }, { 3000, 3000 } }, 160 } } };
+    const QImage image = render(picture, PageSize, QPoint(), Qt::white);
+    const int joined = int(toPixels(2000));
+    for (int x = 38; x <= 112; ++x) {
+        QVERIFY2(isSolid(image.pixel(x, joined), PictureColour::Cord),
+                 qPrintable(QString::number(x)));
+        QVERIFY(isInk(image.pixel(x, joined - 3)) && isInk(image.pixel(x, joined + 3)));
+    }
+    const int whole = int(toPixels(3000));
+    QVERIFY(isInk(image.pixel(37, whole)) && isInk(image.pixel(113, whole)));
+    QVERIFY(isSolid(image.pixel(75, whole), PictureColour::Cord));
 }
 
 QTEST_MAIN(tst_PictureRenderer)
