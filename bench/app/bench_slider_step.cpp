@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
         QApplication::processEvents(); // the repaints the step asked for
     });
 
-    std::printf("device pixel ratio %g\n", layout->devicePixelRatioF());
+    std::printf("device pixel ratio %g\n", window.page(PageId::Layout)->devicePixelRatioF());
     print("slider step, CalculateBag only:", calculate);
     print("slider step with Layout page repaint:", stepAndRepaint);
 
