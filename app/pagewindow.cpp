@@ -87,23 +87,25 @@ void PageWindow::setLabelText(const char *name, const QString &text, const QStri
 
 void PageWindow::printThisForm()
 {
-    if (m_printer.defaultPrinterName().isEmpty()) {
+    QLabel *print = label("PrintThisForm");
+    print->hide();
+    const PrintResult result = m_printer.printPage(*this);
+    print->show();
+
+    switch (result.outcome) {
+    case PrintResult::Printed:
+        break;
+    case PrintResult::NoDefaultPrinter:
         QMessageBox::warning(
             this, QStringLiteral("Zarvo Kite Bag"),
             QStringLiteral("There is no default printer, so the page was not printed.\n"
                            "Set up a printer in your system settings and try again."));
-        return;
-    }
-
-    QLabel *print = label("PrintThisForm");
-    print->hide();
-    const bool printed = m_printer.printPage(*this);
-    print->show();
-
-    if (!printed) {
-        QMessageBox::warning(this, QStringLiteral("Zarvo Kite Bag"),
-                             QStringLiteral("The page could not be printed on %1.")
-                                 .arg(m_printer.defaultPrinterName()));
+        break;
+    case PrintResult::NotPrinted:
+        QMessageBox::warning(
+            this, QStringLiteral("Zarvo Kite Bag"),
+            QStringLiteral("The page could not be printed on %1.").arg(result.printerName));
+        break;
     }
 }
 

@@ -27,22 +27,20 @@ bool acceptsJobs(const QString &queue)
 
 } // namespace
 
-QString SystemPrinter::defaultPrinterName() const
+PrintResult SystemPrinter::printPage(PageWindow &page)
 {
     // Without a queue a plain QPrinter silently becomes a PDF writer with no
-    // file, so the caller asks first and tells the user.
-    return QPrinterInfo::defaultPrinter().printerName();
-}
-
-bool SystemPrinter::printPage(PageWindow &page)
-{
+    // file, so a missing printer is told apart before anything is drawn.
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull() || !acceptsJobs(target.printerName()))
-        return false;
+    if (target.isNull())
+        return { PrintResult::NoDefaultPrinter, {} };
+    if (!acceptsJobs(target.printerName()))
+        return { PrintResult::NotPrinted, target.printerName() };
 
     QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Zarvo Kite Bag - ") + page.title());
-    return printOn(printer, page);
+    const bool printed = printOn(printer, page);
+    return { printed ? PrintResult::Printed : PrintResult::NotPrinted, target.printerName() };
 }
 
 bool SystemPrinter::printOn(QPrinter &printer, PageWindow &page)

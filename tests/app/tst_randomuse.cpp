@@ -216,19 +216,17 @@ public:
     int jobs = 0;
     bool printLabelShownWhilePrinting = false;
 
-    QString defaultPrinterName() const override
+    PrintResult printPage(PageWindow &page) override
     {
-        return state == PrinterState::Missing ? QString() : QStringLiteral("Test queue");
-    }
-
-    bool printPage(PageWindow &page) override
-    {
+        if (state == PrinterState::Missing)
+            return { PrintResult::NoDefaultPrinter, {} };
         ++jobs;
         printLabelShownWhilePrinting = !page.label("PrintThisForm")->isHidden();
         QPicture paper;
         QPainter painter(&paper);
         page.renderForPaper(painter);
-        return state != PrinterState::Failing;
+        return { state == PrinterState::Failing ? PrintResult::NotPrinted : PrintResult::Printed,
+                 QStringLiteral("Test queue") };
     }
 };
 
