@@ -2,6 +2,7 @@
 
 #include "pagewindow.h"
 
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,17 +12,28 @@
 namespace {
 
 // A queue can be there and idle and still refuse every job ("cupsreject");
-// Qt's printer information does not say so, CUPS does.
+// Qt's printer information does not say so, CUPS does. CUPS is loaded only
+// here, when printing: linking it would load it, and a dozen libraries behind
+// it, at every start.
 bool acceptsJobs(const QString &queue)
 {
-    cups_dest_t *dest
-        = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
+    static QLibrary cups(QStringLiteral("cups"), 2);
+    const auto getNamedDest
+        = reinterpret_cast<decltype(&cupsGetNamedDest)>(cups.resolve("cupsGetNamedDest"));
+    const auto getOption
+        = reinterpret_cast<decltype(&cupsGetOption)>(cups.resolve("cupsGetOption"));
+    const auto freeDests
+        = reinterpret_cast<decltype(&cupsFreeDests)>(cups.resolve("cupsFreeDests"));
+    if (!getNamedDest || !getOption || !freeDests)
+        return true; // no CUPS: let the print itself tell
+
+    cups_dest_t *dest = getNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
     if (!dest)
-        return true; // not a CUPS queue: let the print itself tell
+        return true; // not a CUPS queue
     const char *accepting
-        = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        = getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
-    cupsFreeDests(1, dest);
+    freeDests(1, dest);
     return accepts;
 }
 
