@@ -2,6 +2,7 @@
 
 #include "clicklabel.h"
 #include "pagewindow.h"
+#include "picturetext.h"
 
 #include <QAccessibleWidget>
 
@@ -36,6 +37,8 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
         return new AccessibleClickLabel(label);
     if (auto *page = qobject_cast<PageWindow *>(object))
         return new QAccessibleWidget(page, QAccessible::Window);
+    if (auto *pictureText = qobject_cast<PictureText *>(object))
+        return new QAccessibleWidget(pictureText, QAccessible::StaticText);
     return nullptr;
 }
 

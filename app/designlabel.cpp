@@ -21,13 +21,16 @@ void InstallFontSubstitutes()
 {
     // Liberation Sans has Arial's metrics; it also stands in for the old
     // dialog font, which would otherwise fall back to a much wider face.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Where it is missing, another sans face keeps the pages readable.
+    const QStringList standIns = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                   QStringLiteral("DejaVu Sans") };
+    QFont::insertSubstitutions(QStringLiteral("Arial"), standIns);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
 }
 
-QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable)
+TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable)
 {
-    QLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
+    TextLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setGeometry(TwipsToPixels(design.twips));
     label->setFont(DesignFont(design.font));
@@ -36,6 +39,8 @@ QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickab
     label->setTextFormat(Qt::PlainText);
     label->setIndent(0);
     label->setMargin(0);
+    if (design.meaning)
+        label->setMeaning(QString::fromUtf8(design.meaning));
 
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(design.look.text));

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "labelspec.h"
+#include "labeldesign.h"
 
-class QLabel;
 class QWidget;
+class TextLabel;
 
 // Builds a label exactly as designed: place and size from twips, font in
-// pixels, alignment, colours, border and caption. Labels a user can click
-// (`clickable`) are ClickLabels.
-QLabel *CreateDesignLabel(const LabelSpec &design, QWidget *parent, bool clickable = false);
+// pixels, alignment, colours, border, caption and, for a value, its meaning.
+// Labels a user can click (`clickable`) are ClickLabels.
+TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable = false);
 
 class QFont;
 // A design font at its pixel size (points at 96 dots per inch), so the layout

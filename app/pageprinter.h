@@ -4,14 +4,23 @@
 
 class PageWindow;
 
+// What became of a page sent to the printer.
+struct PrintResult {
+    enum Outcome {
+        Printed,
+        NoDefaultPrinter, // the system has none: nothing was sent
+        NotPrinted, // the default printer did not take the page
+    };
+    Outcome outcome;
+    QString printerName; // the default printer asked, where there is one
+};
+
 // Where a page goes when the user clicks PRINT. The program prints on the
 // system's default printer; tests put a recorder in its place.
 class PagePrinter {
 public:
     virtual ~PagePrinter() = default;
 
-    // Empty when the system has no default printer.
-    virtual QString defaultPrinterName() const = 0;
-    // Renders the page onto the printer; false when the job could not be made.
-    virtual bool printPage(PageWindow &page) = 0;
+    // Renders the page onto the default printer, asking the system for it once.
+    virtual PrintResult printPage(PageWindow &page) = 0;
 };

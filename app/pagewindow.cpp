@@ -4,6 +4,8 @@
 #include "designlabel.h"
 #include "pagepicture.h"
 #include "pageprinter.h"
+#include "picturetext.h"
+#include "readingorder.h"
 #include "retainedsurface.h"
 #include "textlabel.h"
 #include "windowdecorations.h"
@@ -34,9 +36,9 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         m_surface = std::make_unique<RetainedSurface>(ClientSize, palette().color(QPalette::Base));
 
     // Created from the bottom of the stack up, so later labels lie on top.
-    for (const LabelSpec &design : content.labels) {
+    for (const LabelDesign &design : content.labels) {
         const bool isPrint = qstrcmp(design.name, "PrintThisForm") == 0;
-        QLabel *label = CreateDesignLabel(design, this, isPrint || design.opens);
+        TextLabel *label = CreateDesignLabel(design, this, isPrint || design.opens);
         m_labels.insert(label->objectName(), label);
         if (design.opens) {
             // The desktop opens the address; whether it can is its business.
@@ -46,6 +48,14 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         }
     }
     setAccessibleName(title());
+
+    // Last, so a screen reader reads the picture's text after the values.
+    const PagePicture &picture = PictureFor(content.id);
+    auto *pictureText = new PictureText(PictureTextInReadingOrder(picture).join(u'\n'),
+                                        QString::fromUtf8(content.drawing), this);
+    const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
+    pictureText->setGeometry(
+        QRect(TwipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
 
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm")))
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
@@ -63,30 +73,39 @@ QLabel *PageWindow::label(const char *name) const
     return m_labels.value(QLatin1StringView(name));
 }
 
-void PageWindow::setLabelText(const char *name, const QString &text)
+void PageWindow::setLabelText(const char *name, const QString &text, const QString &unit)
 {
-    label(name)->setText(text);
+    TextLabel *target = m_labels.value(QLatin1StringView(name));
+    // A name the page does not have is a fault of the program, never of the user.
+    Q_ASSERT_X(target, "PageWindow::setLabelText", name);
+    if (!target) {
+        qWarning("PageWindow: no label %s on %s", name, m_content.windowName);
+        return;
+    }
+    target->setValueText(text, unit);
 }
 
 void PageWindow::printThisForm()
 {
-    if (m_printer.defaultPrinterName().isEmpty()) {
+    QLabel *print = label("PrintThisForm");
+    print->hide();
+    const PrintResult result = m_printer.printPage(*this);
+    print->show();
+
+    switch (result.outcome) {
+    case PrintResult::Printed:
+        break;
+    case PrintResult::NoDefaultPrinter:
         QMessageBox::warning(
             this, QStringLiteral("Zarvo Kite Bag"),
             QStringLiteral("There is no default printer, so the page was not printed.\n"
                            "Set up a printer in your system settings and try again."));
-        return;
-    }
-
-    QLabel *print = label("PrintThisForm");
-    print->hide();
-    const bool printed = m_printer.printPage(*this);
-    print->show();
-
-    if (!printed) {
-        QMessageBox::warning(this, QStringLiteral("Zarvo Kite Bag"),
-                             QStringLiteral("The page could not be printed on %1.")
-                                 .arg(m_printer.defaultPrinterName()));
+        break;
+    case PrintResult::NotPrinted:
+        QMessageBox::warning(
+            this, QStringLiteral("Zarvo Kite Bag"),
+            QStringLiteral("The page could not be printed on %1.").arg(result.printerName));
+        break;
     }
 }
 

@@ -28,7 +28,9 @@ public:
     QString title() const;
 
     QLabel *label(const char *name) const;
-    void setLabelText(const char *name, const QString &text);
+    // Writes a label; a value label's unit, which stands in a label of its
+    // own, goes with it to screen readers.
+    void setLabelText(const char *name, const QString &text, const QString &unit = {});
 
     // The Layout page's diagram surface; null on every other page.
     RetainedSurface *surface() const { return m_surface.get(); }
@@ -57,6 +59,6 @@ private:
     const PageContent &m_content;
     PagePrinter &m_printer;
     std::unique_ptr<RetainedSurface> m_surface;
-    QHash<QString, QLabel *> m_labels;
+    QHash<QString, TextLabel *> m_labels;
     QImage m_pictureCache; // the fixed picture, rasterised once per pixel ratio
 };

@@ -7,8 +7,7 @@ class QPrinter;
 // resolution, scaled to fit the printable area and centred on it.
 class SystemPrinter : public PagePrinter {
 public:
-    QString defaultPrinterName() const override;
-    bool printPage(PageWindow &page) override;
+    PrintResult printPage(PageWindow &page) override;
 
     // Lays the page out on `printer`'s printable area and draws it there.
     static bool printOn(QPrinter &printer, PageWindow &page);

@@ -15,16 +15,51 @@ void TextLabel::paintEvent(QPaintEvent *event)
     drawFrame(&painter);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(textTopLeft(), layout());
+    painter.translate(textTopLeft());
+    painter.scale(condense(), 1);
+    painter.drawStaticText(QPointF(0, 0), layout());
 }
 
 void TextLabel::drawTextAsOnScreen(QPainter &painter) const
 {
     // A printer gets text it can keep as text, not the glyph cache of a
     // QStaticText, at the very place the screen shows it.
+    painter.save();
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QPointF(textTopLeft()) + QPointF(0, QFontMetricsF(font()).ascent()), text());
+    painter.translate(textTopLeft());
+    painter.scale(condense(), 1);
+    painter.drawText(QPointF(0, QFontMetricsF(font()).ascent()), text());
+    painter.restore();
+}
+
+void TextLabel::setMeaning(const QString &meaning)
+{
+    m_meaning = meaning;
+    updateAccessibleName();
+}
+
+void TextLabel::setValueText(const QString &text, const QString &unit)
+{
+    m_unit = unit;
+    setText(text);
+    updateAccessibleName();
+}
+
+void TextLabel::updateAccessibleName()
+{
+    if (m_meaning.isEmpty())
+        return;
+    // The texts keep the blank that pads "cm " beside a value; spoken, it is noise.
+    QStringList words { m_meaning, text().trimmed() };
+    if (!m_unit.trimmed().isEmpty())
+        words.append(m_unit.trimmed());
+    // This tells screen readers of the change (once a label has a name of its
+    // own, QLabel::setText no longer does), and Qt tells them even when the
+    // name stays the same: only a new name is news.
+    const QString name = words.join(u' ');
+    if (name != accessibleName())
+        setAccessibleName(name);
 }
 
 const QStaticText &TextLabel::layout() const
@@ -37,20 +72,28 @@ const QStaticText &TextLabel::layout() const
     return m_layout;
 }
 
-QPoint TextLabel::textTopLeft() const
+qreal TextLabel::condense() const
+{
+    const qreal width = layout().size().width();
+    return width > contentsRect().width() ? contentsRect().width() / width : 1.0;
+}
+
+QPointF TextLabel::textTopLeft() const
 {
     // Placed as QLabel places a single line within its contents.
     const QRect area = contentsRect();
     const QSize size = layout().size().toSize();
+    // A text narrowed to fit fills the whole width whatever its alignment.
+    const int room = qMax(0, area.width() - size.width());
     int x = area.left();
     if (alignment() & Qt::AlignHCenter)
-        x += (area.width() - size.width()) / 2;
+        x += room / 2;
     else if (alignment() & Qt::AlignRight)
-        x = area.right() + 1 - size.width();
+        x += room;
     int y = area.top();
     if (alignment() & Qt::AlignVCenter)
         y += (area.height() - size.height()) / 2;
-    return QPoint(x, y);
+    return QPointF(x, y);
 }
 
 void TextLabel::changeEvent(QEvent *event)

@@ -6,7 +6,8 @@
 // A label that lays its text out once per change instead of on every repaint.
 // The value labels repaint on every step of a slider drag, and with the text
 // laid out in advance a repaint is only a blit of glyphs. Word-wrapped labels
-// paint as any QLabel.
+// paint as any QLabel. A text wider than the label, as in a face wider than
+// the one the label was sized for, is drawn narrower to fit rather than cut.
 class TextLabel : public QLabel {
     Q_OBJECT
 
@@ -17,13 +18,26 @@ public:
     // coordinates, for painting the label on paper.
     void drawTextAsOnScreen(QPainter &painter) const;
 
+    // What a value label shows, in words ("Material width"). A screen reader
+    // hears it before the value and its unit; a label without one reads as
+    // its text alone.
+    void setMeaning(const QString &meaning);
+    // Shows `text`. The unit stands in a label of its own on the screen, but a
+    // screen reader hears the meaning, the text and the unit together, and is
+    // told each time that changes.
+    void setValueText(const QString &text, const QString &unit = {});
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     const QStaticText &layout() const;
-    QPoint textTopLeft() const;
+    qreal condense() const;
+    QPointF textTopLeft() const;
+    void updateAccessibleName();
 
     mutable QStaticText m_layout;
+    QString m_meaning;
+    QString m_unit;
 };

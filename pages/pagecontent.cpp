@@ -22,7 +22,7 @@ constexpr LabelLook LinkLook { 0x8080FF, LabelFill::Window };
 
 // The title label runs past the right edge of the client area, so its right
 // border never shows.
-LabelSpec title(const char *text, int width)
+LabelDesign title(const char *text, int width)
 {
     return { "Label1",  QRect(0, 0, width, 300),
              TitleFont, Qt::AlignHCenter | Qt::AlignVCenter,
@@ -30,7 +30,7 @@ LabelSpec title(const char *text, int width)
 }
 
 // The PRINT label stands in the bottom-right corner, partly outside the client area.
-LabelSpec print(int left, int top)
+LabelDesign print(int left, int top)
 {
     return { "PrintThisForm", QRect(left, top, 690, 285),
              Arial975,        Qt::AlignHCenter | Qt::AlignVCenter,
@@ -44,10 +44,10 @@ PageContent introduction()
              QPoint(0, 240),
              {
                  { "btnWebLinks_Zarvo", QRect(3480, 5100, 4050, 285), LinkFont, Left, LinkLook,
-                   MakerWebCaption, MakerWebAddress },
+                   MakerWebCaption, nullptr, MakerWebAddress },
                  title("INTRODUCTION", 8140),
                  { "btnWebLinks_ZarvoMail", QRect(600, 6000, 2250, 285), LinkFont, Left, LinkLook,
-                   MakerMailAddress, MakerMailLink },
+                   MakerMailAddress, nullptr, MakerMailLink },
              },
              {} };
 }
@@ -61,38 +61,42 @@ PageContent layout()
         {
             title("LAYOUT", 8160),
             print(7470, 8355),
-            { "lblSideSeam", QRect(4320, 2205, 855, 225), Arial9, Left, BlackOnClear, "1.0 cm" },
-            { "lblTopBottomSeam", QRect(4320, 2445, 855, 225), Arial9, Left, BlackOnClear,
-              "4.5 cm" },
+            { "lblSideSeam", QRect(4320, 2205, 855, 225), Arial9, Left, BlackOnClear, "1.0 cm",
+              "Side and bottom seam allowance" },
+            { "lblTopBottomSeam", QRect(4320, 2445, 855, 225), Arial9, Left, BlackOnClear, "4.5 cm",
+              "Top fold-over seam allowance" },
             { "Label8", QRect(990, 3480, 975, 225), Arial975, Centre, BlackOnClear, "WIDTH =" },
             { "MaterialWidthValue", QRect(1920, 3480, 615, 255), Arial975, Right, BlackOnClear,
-              "40" },
+              "40", "Material width" },
             { "lbl3", QRect(2550, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
             { "Label4", QRect(870, 3720, 1095, 225), Arial975, Centre, BlackOnClear, "LENGTH =" },
             { "MaterialLengthValue", QRect(1920, 3720, 615, 255), Arial975, Right, BlackOnClear,
-              "40" },
+              "40", "Material length" },
             { "lbl4", QRect(2550, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
             { "Label3", QRect(4230, 3480, 975, 225), Arial975, Centre, BlackOnClear, "WIDTH =" },
             { "FinishedWidthValue", QRect(4980, 3480, 615, 255), Arial975, Right, BlackOnClear,
-              "40" },
+              "40", "Finished bag width laid flat" },
             { "lbl5", QRect(5640, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
             { "Label5", QRect(4080, 3720, 1095, 225), Arial975, Centre, BlackOnClear, "LENGTH =" },
             { "FinishedLengthValue", QRect(4980, 3720, 615, 255), Arial975, Right, BlackOnClear,
-              "40" },
+              "40", "Finished bag length laid flat" },
             { "lbl6", QRect(5640, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
             { "Label13", QRect(6195, 3480, 1215, 225), Arial975, Centre, BlackOnClear,
               "DIAMETER =" },
-            { "Diameter", QRect(7110, 3480, 615, 255), Arial975, Right, BlackOnClear, "40" },
+            { "Diameter", QRect(7110, 3480, 615, 255), Arial975, Right, BlackOnClear, "40",
+              "Finished bag diameter" },
             { "lbl7", QRect(7725, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
             { "Label10", QRect(6420, 3720, 1095, 225), Arial975, Left, BlackOnClear, "LENGTH =" },
-            { "PerspectiveLength", QRect(7110, 3720, 615, 255), Arial975, Right, BlackOnClear,
-              "40" },
+            { "PerspectiveLength", QRect(7110, 3720, 615, 255), Arial975, Right, BlackOnClear, "40",
+              "Finished bag length" },
             { "lbl8", QRect(7725, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" },
-            { "DrawstringLength", QRect(2160, 8340, 615, 255), Arial1125, Right, BlackOnClear,
-              "40" },
+            { "DrawstringLength", QRect(2160, 8340, 615, 255), Arial1125, Right, BlackOnClear, "40",
+              "Drawstring length" },
             { "lbl9", QRect(2820, 8340, 375, 225), Arial12, Centre, BlackOnClear, "cm" },
         },
-        {}
+        {},
+        "Drawing: the rectangle of material to cut, the finished bag laid flat and the "
+        "finished bag in perspective, side by side to one scale under their headings.",
     };
 }
 
@@ -106,16 +110,19 @@ PageContent stepsOneToFour()
                  title("STEPS 1 TO 4", 8140),
                  { "lbl10", QRect(3480, 1545, 855, 225), PageFont, Right, Boxed, "cm " },
                  { "lblTopFoldover", QRect(3420, 3120, 735, 225), PageFont, Centre, Boxed,
-                   "3.0 cm " },
+                   "3.0 cm ", "Top fold-over" },
                  { "lblDogEarDimension", QRect(120, 4560, 615, 225), PageFont, Centre, Boxed,
-                   "3.0 cm " },
+                   "3.0 cm ", "Folded corner" },
                  { "lbl13", QRect(2160, 6720, 855, 225), PageFont, Right, Boxed, "cm " },
                  { "lbl14", QRect(5400, 6720, 855, 225), PageFont, Right, Boxed, "cm " },
-                 { "WidthTotal", QRect(3480, 1560, 570, 240), Arial8, Right, BlackOnClear, "1.5" },
-                 { "WidthRight", QRect(5400, 6735, 570, 240), Arial8, Right, BlackOnClear, "27.2" },
-                 { "WidthLeft", QRect(2160, 6735, 570, 240), Arial8, Right, BlackOnClear, "27.2" },
+                 { "WidthTotal", QRect(3480, 1560, 570, 240), Arial8, Right, BlackOnClear, "1.5",
+                   "Material width" },
+                 { "WidthRight", QRect(5400, 6735, 570, 240), Arial8, Right, BlackOnClear, "27.2",
+                   "Right corner seam to middle" },
+                 { "WidthLeft", QRect(2160, 6735, 570, 240), Arial8, Right, BlackOnClear, "27.2",
+                   "Left corner seam to middle" },
                  { "lblTopBottomSeam", QRect(2460, 3630, 615, 225), Arial9, Centre, WhiteOnClear,
-                   "3.0 cm" },
+                   "3.0 cm", "Top fold-over" },
              },
              {
                  { "Line7", QPoint(3600, 1650), QPoint(240, 1650) },
@@ -125,7 +132,10 @@ PageContent stepsOneToFour()
                  { "Line3", QPoint(5880, 6840), QPoint(7200, 6840) },
                  { "Line2", QPoint(5280, 6840), QPoint(3840, 6840) },
                  { "Line1", QPoint(3855, 6720), QPoint(3855, 6960) },
-             } };
+             },
+             "Drawing: the material laid inside up with its width marked, then its top folded "
+             "over and stitched, its top corners folded in and stitched, and the drawstring "
+             "stitched to the fold at the middle of the width." };
 }
 
 PageContent stepsFiveToEight()
@@ -135,13 +145,16 @@ PageContent stepsFiveToEight()
              QPoint(0, 480),
              {
                  { "lblTopDoubleFoldover", QRect(3960, 1260, 855, 225), PageFont, Centre, Boxed,
-                   "1.5 cm " },
+                   "1.5 cm ", "Second top fold-over" },
                  title("STEPS 5 TO 8", 8140),
                  print(7440, 8347),
                  { "lblTopBottomSeam", QRect(2475, 1620, 615, 225), Arial9, Centre, WhiteOnClear,
-                   "1.5 cm" },
+                   "1.5 cm", "Second top fold-over" },
              },
-             {} };
+             {},
+             "Drawing: the top folded over the drawstring a second time and stitched, then the "
+             "material folded in half, its side and bottom seams stitched, and the bag turned "
+             "right side out with the two drawstring ends knotted." };
 }
 
 PageContent squaredEnds()
@@ -150,7 +163,10 @@ PageContent squaredEnds()
              "frm5SquaredEnds",
              QPoint(0, 360),
              { title("SQUARED BAG ENDS", 8140), print(7440, 8370) },
-             {} };
+             {},
+             "Drawing: the bag laid flat with its side seam A on top and one bottom peak folded "
+             "up over the other like an alligator's jaws, a seam stitched across each jaw beside "
+             "the bottom seam B." };
 }
 
 } // namespace

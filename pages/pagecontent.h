@@ -1,6 +1,6 @@
 #pragma once
 
-#include "labelspec.h"
+#include "labeldesign.h"
 #include "pageid.h"
 
 #include <QPoint>
@@ -14,8 +14,11 @@ struct PageContent {
     PageId id;
     const char *windowName;
     QPoint pictureOrigin; // twips
-    std::vector<LabelSpec> labels;
+    std::vector<LabelDesign> labels;
     std::vector<PlainLine> lines;
+    // The drawing in one sentence, for those who cannot see it; none on a
+    // page of text only.
+    const char *drawing = nullptr;
 };
 
 const PageContent &PageContentFor(PageId page);

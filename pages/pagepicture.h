@@ -14,7 +14,9 @@ class QPainter;
 // in order with a QPainter, laying justified lines out with textlayout.h.
 
 // A page's fixed picture: its size and its items in drawing order, in picture
-// units of 1/2540 inch. Where no item paints, the picture is transparent.
+// units of 1/2540 inch. Where no item paints, the picture is transparent. Its
+// text lines come in the order they are read, which screen readers follow
+// (readingorder.h).
 struct PagePicture {
     double width = 0;
     double height = 0;

@@ -86,6 +86,8 @@ struct HairLine {
 // A natural line with endsAt set never reaches past it: the drawings were laid
 // out with screen-hinted Arial, a few per cent narrower than the outlines, and
 // a label follows such a line, so a longer line is condensed to end there.
+// Without endsAt, a natural line is condensed only where it would run past the
+// picture's right edge.
 struct TextLine {
     QPointF start;
     QString text;
@@ -152,9 +154,6 @@ struct FabricPiece {
     bool tornEdge = false;
 };
 
-// The two boxes at the top of a steps page that say which colour is which side.
-struct ColourLegend { };
-
 // The drawstring seen lying flat: a yellow-green band with a black border
 // 40 units wide centred on its outline, the border's outer corners rounded.
 struct Drawstring {
@@ -163,12 +162,14 @@ struct Drawstring {
 
 // A round cord following a path through the points: yellow-green, `width`
 // units across, with a one-pixel black outline. Later cords cross over
-// earlier ones, which is how a knot is drawn.
+// earlier ones, which is how a knot is drawn. A cord drawn in pieces leaves
+// the ends of its pieces open, so no line shows across it where they join.
 struct CordPath {
     std::vector<QPointF> path;
     double width = 80;
+    bool outlinedEnds = true;
 };
 
 using PictureItem = std::variant<FilledBox, FilledPolygon, RoundedFrame, OutlineBox, HairLine,
                                  TextLine, SeparatorRule, StitchLine, DimensionArrow, Polyline,
-                                 FabricPiece, ColourLegend, Drawstring, CordPath>;
+                                 FabricPiece, Drawstring, CordPath>;

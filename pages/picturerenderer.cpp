@@ -45,6 +45,18 @@ QFont arial(const TextLine &line)
     return font;
 }
 
+// A path carried on straight past both its ends by `length`.
+QPainterPath extended(const QPainterPath &path, qreal length)
+{
+    auto along = [&](qreal percent) {
+        return QLineF::fromPolar(length, path.angleAtPercent(percent)).p2();
+    };
+    QPainterPath longer(path.pointAtPercent(0) - along(0));
+    longer.connectPath(path);
+    longer.lineTo(path.pointAtPercent(1) + along(1));
+    return longer;
+}
+
 QPainterPath pixelPolyline(const std::vector<QPointF> &points, bool closed)
 {
     QPainterPath path;
@@ -69,6 +81,7 @@ void PictureRenderer::render(const PagePicture &picture)
 {
     m_painter.save();
     m_pixelTransform = m_painter.worldTransform();
+    m_pictureWidth = picture.width;
     m_painter.setClipRect(
         QRectF(0, 0, picture.width * PixelsPerPictureUnit, picture.height * PixelsPerPictureUnit),
         Qt::IntersectClip);
@@ -125,20 +138,24 @@ void PictureRenderer::draw(const TextLine &line)
     m_painter.setPen(colourOf(line.colour));
     const QFontMetricsF metrics(font, m_painter.device());
     if (line.justifyTo) {
-        for (const PlacedWord &word :
-             justifyLine(metrics, line.text, line.start.x(), *line.justifyTo))
-            m_painter.drawText(QPointF(word.x, line.start.y()), word.word);
-    } else if (line.endsAt) {
+        const JustifiedLine laid = justifyLine(metrics, line.text, line.start.x(), *line.justifyTo);
+        m_painter.save();
+        m_painter.translate(line.start.x(), 0);
+        m_painter.scale(laid.condense, 1);
+        for (const PlacedWord &word : laid.words)
+            m_painter.drawText(QPointF(word.x - line.start.x(), line.start.y()), word.word);
+        m_painter.restore();
+    } else {
+        // A natural line is condensed rather than cut where it would run
+        // past its stated end or, in a wide stand-in face, the picture's edge.
         const qreal inkRight = metrics.tightBoundingRect(line.text).right();
-        const qreal room = *line.endsAt - line.start.x();
+        const qreal room = line.endsAt.value_or(m_pictureWidth) - line.start.x();
         m_painter.save();
         m_painter.translate(line.start);
         if (inkRight > room && room > 0)
             m_painter.scale(room / inkRight, 1);
         m_painter.drawText(QPointF(0, 0), line.text);
         m_painter.restore();
-    } else {
-        m_painter.drawText(line.start, line.text);
     }
     m_painter.setPen(Qt::NoPen);
 }
@@ -203,16 +220,6 @@ void PictureRenderer::drawTornEdge(const QRectF &piece)
     draw(Polyline { wave });
 }
 
-void PictureRenderer::draw(const ColourLegend &)
-{
-    draw(FabricPiece { pictureBox(337, 143, 4509, 788), PictureColour::Inside });
-    draw(TextLine { QPointF(476, 609), QStringLiteral("BLUE = INSIDE OF BAG"),
-                    CharacterHeight::Pt10, true, PictureColour::White });
-    draw(FabricPiece { pictureBox(9531, 140, 13853, 785), PictureColour::Outside });
-    draw(TextLine { QPointF(9684, 582), QStringLiteral("RED = OUTSIDE OF BAG"),
-                    CharacterHeight::Pt10, true, PictureColour::Black });
-}
-
 void PictureRenderer::draw(const Drawstring &cord)
 {
     constexpr qreal Border = 40;
@@ -237,10 +244,24 @@ void PictureRenderer::draw(const CordPath &cord)
     stroker.setWidth(cord.width);
     stroker.setCapStyle(Qt::FlatCap);
     stroker.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath body = stroker.createStroke(centre).simplified();
-    m_painter.fillPath(body, colourOf(PictureColour::Cord));
-    drawPixelPath(QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(body),
-                  PictureColour::Black);
+    if (cord.outlinedEnds) {
+        const QPainterPath body = stroker.createStroke(centre).simplified();
+        m_painter.fillPath(body, colourOf(PictureColour::Cord));
+        drawPixelPath(QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(body),
+                      PictureColour::Black);
+        return;
+    }
+    // A piece that runs on into the next one: its fill and the band one
+    // pixel wide along each side that outlines it reach half a pixel past
+    // each end, so where two pieces meet they overlap and no seam shows.
+    const qreal pixel = 1 / PixelsPerPictureUnit;
+    const QPainterPath reaching = extended(centre, pixel / 2);
+    m_painter.fillPath(stroker.createStroke(reaching), colourOf(PictureColour::Cord));
+    stroker.setWidth(cord.width + pixel);
+    const QPainterPath outer = stroker.createStroke(reaching);
+    stroker.setWidth(cord.width - pixel);
+    const QPainterPath inner = stroker.createStroke(extended(centre, pixel));
+    m_painter.fillPath(outer.subtracted(inner), colourOf(PictureColour::Black));
 }
 
 void PictureRenderer::fillPolygon(const QPolygonF &polygon, QRgb colour)

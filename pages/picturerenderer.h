@@ -33,7 +33,6 @@ private:
     void draw(const DimensionArrow &arrow);
     void draw(const Polyline &line);
     void draw(const FabricPiece &piece);
-    void draw(const ColourLegend &legend);
     void draw(const Drawstring &cord);
     void draw(const CordPath &cord);
 
@@ -43,4 +42,5 @@ private:
 
     QPainter &m_painter;
     QTransform m_pixelTransform; // logical pixels with the picture's top-left at (0, 0)
+    double m_pictureWidth = 0; // in picture units
 };

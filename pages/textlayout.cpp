@@ -28,8 +28,8 @@ std::vector<Token> splitAtSpaces(const QString &text)
 
 } // namespace
 
-std::vector<PlacedWord> justifyLine(const QFontMetricsF &metrics, const QString &text, qreal startX,
-                                    qreal endX)
+JustifiedLine justifyLine(const QFontMetricsF &metrics, const QString &text, qreal startX,
+                          qreal endX)
 {
     const std::vector<Token> tokens = splitAtSpaces(text);
     std::vector<qreal> widths;
@@ -46,23 +46,28 @@ std::vector<PlacedWord> justifyLine(const QFontMetricsF &metrics, const QString 
         x += width;
     }
 
+    JustifiedLine line;
     qreal gapScale = 1;
     if (naturalGaps > 0 && !tokens.empty()) {
         // The last word's ink, not its advance, must meet endX.
         const qreal lastInkRight = metrics.tightBoundingRect(tokens.back().text).right();
         const qreal naturalEnd = startX + naturalLastStart + lastInkRight;
-        gapScale = std::max<qreal>(0, (naturalGaps + endX - naturalEnd) / naturalGaps);
+        gapScale = (naturalGaps + endX - naturalEnd) / naturalGaps;
+        if (gapScale < MinimumGapScale) {
+            gapScale = MinimumGapScale;
+            const qreal laidEnd = naturalEnd - naturalGaps * (1 - gapScale);
+            line.condense = (endX - startX) / (laidEnd - startX);
+        }
     }
 
-    std::vector<PlacedWord> words;
     x = startX;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].isGap) {
             x += widths[i] * gapScale;
         } else {
-            words.push_back({ tokens[i].text, x });
+            line.words.push_back({ tokens[i].text, x });
             x += widths[i];
         }
     }
-    return words;
+    return line;
 }

@@ -2,11 +2,12 @@
 // and the diagram redraw, plus the repaint of the Layout page it causes; and
 // how long a whole repaint of each page takes once its picture is cached,
 // the pages taking turns so that they share the machine's noise alike.
-// Prints medians.
+// Prints medians and ranges, at device pixel ratio 1 or at the ratio given, where every
+// image the pages keep has four times the pixels.
 //
-//   QT_QPA_PLATFORM=offscreen build/release/bench/app/bench_slider_step
+//   QT_QPA_PLATFORM=offscreen build/release/bench/app/bench_slider_step [--ratio 2]
 
-#include "main.h"
+#include "mainwindow.h"
 #include "pagewindow.h"
 
 #include <QApplication>
@@ -18,7 +19,17 @@
 
 namespace {
 
-template <typename Step> double medianMicroseconds(int runs, Step step)
+struct Summary {
+    double median, minimum, maximum;
+};
+
+Summary summarise(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return { times[times.size() / 2], times.front(), times.back() };
+}
+
+template <typename Step> Summary timeMicroseconds(int runs, Step step)
 {
     std::vector<double> times;
     times.reserve(runs);
@@ -28,14 +39,24 @@ template <typename Step> double medianMicroseconds(int runs, Step step)
         step(i);
         times.push_back(timer.nsecsElapsed() / 1000.0);
     }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[runs / 2];
+    return summarise(std::move(times));
+}
+
+void print(const char *what, Summary time)
+{
+    std::printf("%-40s median %8.1f us (%.1f..%.1f)\n", what, time.median, time.minimum,
+                time.maximum);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Qt's own scaling, as on a 200 % screen; set before the application starts.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--ratio") == 0)
+            qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+    }
     QApplication app(argc, argv);
     Main window;
     window.show();
@@ -43,15 +64,16 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
 
     const int runs = 2000;
-    const double calculate
-        = medianMicroseconds(runs, [&](int i) { diameter->setValue(7 + i % 94); });
-    const double stepAndRepaint = medianMicroseconds(runs, [&](int i) {
+    const Summary calculate
+        = timeMicroseconds(runs, [&](int i) { diameter->setValue(7 + i % 94); });
+    const Summary stepAndRepaint = timeMicroseconds(runs, [&](int i) {
         diameter->setValue(7 + (i * 37) % 94);
         QApplication::processEvents(); // the repaints the step asked for
     });
 
-    std::printf("slider step, CalculateBag only:          median %8.1f us\n", calculate);
-    std::printf("slider step with Layout page repaint:    median %8.1f us\n", stepAndRepaint);
+    std::printf("device pixel ratio %g\n", window.page(PageId::Layout)->devicePixelRatioF());
+    print("slider step, CalculateBag only:", calculate);
+    print("slider step with Layout page repaint:", stepAndRepaint);
 
     // Every page shown once, so each has its picture cached, then repainted in turn.
     for (PageId id : AllPages) {
@@ -70,10 +92,9 @@ int main(int argc, char *argv[])
         }
     }
     for (std::size_t p = 0; p < std::size(AllPages); ++p) {
-        std::vector<double> &times = repaints[p];
-        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-        std::printf("whole page repaint, %-18s median %8.1f us\n",
-                    qPrintable(window.page(AllPages[p])->title()), times[times.size() / 2]);
+        const QByteArray what
+            = "whole page repaint, " + window.page(AllPages[p])->title().toLatin1();
+        print(what.constData(), summarise(repaints[p]));
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // One label in one window: what any Qt Widgets program pays to start. It
-// quits once the window has painted.
+// reports when the window has painted, and quits.
 
-#include "quitafterfirstpaint.h"
+#include "firstpaintreport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QLabel label(QStringLiteral("Zarvo Kite Bag"));
     label.setWindowTitle(QStringLiteral("startup-minimal"));
     label.setMinimumSize(235, 40);
-    QuitAfterFirstPaint quit { &label };
+    FirstPaintReport report { &label };
     label.show();
     return app.exec();
 }

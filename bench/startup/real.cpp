@@ -1,9 +1,9 @@
-// The program exactly as it starts, quitting once the main window and the
-// Layout page have both painted.
+// The program exactly as it starts, reporting when the main window and the
+// Layout page have both painted, and quitting then.
 
-#include "main.h"
+#include "firstpaintreport.h"
+#include "mainwindow.h"
 #include "pagewindow.h"
-#include "quitafterfirstpaint.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
     Main window;
-    QuitAfterFirstPaint quit { &window, window.page(PageId::Layout) };
+    FirstPaintReport report { &window, window.page(PageId::Layout) };
     window.show();
     window.activateWindow();
     return app.exec();

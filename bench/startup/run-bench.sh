@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Start-up cost of Zarvo Kite Bag against the smallest Qt Widgets program, on
 # a private Xvfb with openbox (started here unless DISPLAY is already set):
-#   - time from exec until every window is mapped (polled with xdotool),
-#   - whole process, exec to exit, where both programs quit once every
-#     window has painted (startup-real is the program with that one addition),
-#   - peak resident memory (/usr/bin/time -v).
-# Prints the median and the range of RUNS runs (default 15).
+#   - from exec until every window has finished its first paint: each program
+#     reports that moment itself (bench/startup/firstpaintreport.h) and quits,
+#     so nothing polls for windows while they start;
+#   - peak resident memory (/usr/bin/time).
+# The two programs take turns, in alternating order, so that drift and noise
+# on a shared machine fall on both alike. Prints the median, minimum and
+# maximum of RUNS rounds (default 15), and the ratio of each round.
 #
 #   bench/startup/run-bench.sh [BUILD_DIR] [RUNS]      (BUILD_DIR: build/release)
+#   SCALE=2 bench/startup/run-bench.sh                 (at device pixel ratio 2)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,82 +27,61 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb LC_ALL=C
+scale=${SCALE:-1}
+if [ "$scale" != 1 ]; then
+    export QT_SCALE_FACTOR=$scale
+fi
 real=$build/bench/startup/startup-real
 minimal=$build/bench/startup/startup-minimal
 for exe in "$real" "$minimal"; do
     [ -x "$exe" ] || { echo "missing $exe: build first (cmake --build --preset release)" >&2; exit 1; }
 done
 
-now_ns() { date +%s%N; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-# windows_up TITLE-REGEX...: true once a window with each title is mapped.
-windows_up() {
-    local name
-    for name in "$@"; do
-        xdotool search --onlyvisible --name "$name" >/dev/null 2>&1 || return 1
-    done
-}
-
-# One run: prints "mapped_ms exit_ms rss_kb"; exit_ms is "-" when the
-# program did not quit by itself after its first paint.
+# One run of a program: prints "microseconds_to_first_paint peak_rss_kib".
 one_run() {
-    local exe=$1
-    shift
-    local timefile t0 pid t_mapped t_exit="-" rss
-    timefile=$(mktemp)
-    t0=$(now_ns)
-    /usr/bin/time -v -o "$timefile" "$exe" >/dev/null 2>&1 &
-    pid=$!
-    until windows_up "$@"; do
-        if ! kill -0 "$pid" 2>/dev/null; then break; fi
-        if (($(now_ns) - t0 > 30000000000)); then
-            echo "timeout waiting for $exe" >&2
-            kill "$pid"
-            exit 1
-        fi
-        sleep 0.005
-    done
-    t_mapped=$(now_ns)
-    # Give the hook a moment; without it, close the program as a user would.
-    for ((i = 0; i < 300; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.01
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-        for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-            wmctrl -i -c "$w" || true
-        done
-        wait "$pid" || true
-    else
-        wait "$pid" || true
-        t_exit=$((($(now_ns) - t0) / 1000000))
+    local exe=$1 t0 out painted
+    t0=${EPOCHREALTIME/./}
+    if ! out=$(/usr/bin/time -f '%M' -o "$work/time" "$exe" 2>"$work/stderr"); then
+        echo "$exe failed:" >&2
+        cat "$work/stderr" >&2
+        exit 1
     fi
-    rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$timefile")
-    rm -f "$timefile"
-    echo "$(((t_mapped - t0) / 1000000)) $t_exit $rss"
+    painted=${out##*painted }
+    echo "$((painted - t0)) $(tail -n 1 "$work/time")"
 }
 
-# Median, min and max of a column of numbers ("-" entries ignored).
+# Median, min and max of a column of numbers, each divided by $1.
 stats() {
-    grep -v '^-$' | sort -n | awk '{ v[NR] = $1 } END {
-        if (NR == 0) { print "n/a"; exit }
+    sort -g | awk -v unit="$1" -v digits="$2" '{ v[NR] = $1 / unit } END {
         m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%s (%s..%s)", m, v[1], v[NR] }'
+        printf "%.*f (%.*f..%.*f)", digits, m, digits, v[1], digits, v[NR] }'
 }
 
-bench() {
-    local label=$1 exe=$2
-    shift 2
-    local results
-    one_run "$exe" "$@" >/dev/null # warm the caches
-    results=$(for ((r = 0; r < runs; r++)); do one_run "$exe" "$@"; done)
-    printf '%-18s %-24s %-24s %s\n' "$label" \
-        "$(cut -d' ' -f1 <<<"$results" | stats) ms" \
-        "$(cut -d' ' -f2 <<<"$results" | stats) ms" \
-        "$(cut -d' ' -f3 <<<"$results" | stats) KiB"
-}
+one_run "$minimal" >/dev/null # warm the caches
+one_run "$real" >/dev/null
+: >"$work/minimal"
+: >"$work/real"
+for ((r = 0; r < runs; r++)); do
+    if ((r % 2 == 0)); then
+        one_run "$minimal" >>"$work/minimal"
+        one_run "$real" >>"$work/real"
+    else
+        one_run "$real" >>"$work/real"
+        one_run "$minimal" >>"$work/minimal"
+    fi
+done
+paste -d ' ' "$work/real" "$work/minimal" | awk '{ print $1 / $3, $2 / $4 }' >"$work/ratio"
 
-echo "startup, $runs runs each, median (min..max), on $DISPLAY with $(xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && echo a window manager)"
-printf '%-18s %-24s %-24s %s\n' program "windows mapped" "exit after first paint" "peak RSS"
-bench minimal "$minimal" '^startup-minimal$'
-bench zarvo-kite-bag "$real" '^Zarvo Kite Bag$' '^ $'
+echo "startup at scale $scale, $runs interleaved rounds, median (min..max), on $DISPLAY$(
+    xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && echo " with a window manager")"
+printf '%-16s %-30s %s\n' program "exec to every window painted" "peak RSS"
+for name in minimal real; do
+    printf '%-16s %-30s %s\n' "$([ $name = real ] && echo zarvo-kite-bag || echo minimal)" \
+        "$(cut -d' ' -f1 "$work/$name" | stats 1000 1) ms" \
+        "$(cut -d' ' -f2 "$work/$name" | stats 1 0) KiB"
+done
+printf '%-16s %-30s %s\n' "ratio per round" \
+    "$(cut -d' ' -f1 "$work/ratio" | stats 1 2)" "$(cut -d' ' -f2 "$work/ratio" | stats 1 2)"

@@ -11,6 +11,18 @@ QRgb textColour(Ground ground)
 
 } // namespace
 
+std::vector<PictureItem> colourLegend()
+{
+    return {
+        FabricPiece { pictureBox(337, 143, 4509, 788), Inside },
+        TextLine { QPointF(476, 609), QStringLiteral("BLUE = INSIDE OF BAG"), CharacterHeight::Pt10,
+                   true, White },
+        FabricPiece { pictureBox(9531, 140, 13853, 785), Outside },
+        TextLine { QPointF(9684, 582), QStringLiteral("RED = OUTSIDE OF BAG"),
+                   CharacterHeight::Pt10, true, Black },
+    };
+}
+
 TextLine stepHeading(int step, QPointF baseline, Ground ground)
 {
     return TextLine { baseline, QStringLiteral("STEP %1").arg(step), CharacterHeight::Pt14, true,

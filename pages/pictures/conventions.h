@@ -14,6 +14,9 @@ enum class Ground {
     Red, // outside of the bag: black headings and text
 };
 
+// The two boxes at the top of a steps page that say which colour is which side.
+std::vector<PictureItem> colourLegend();
+
 // "STEP n", Arial bold 14 pt.
 TextLine stepHeading(int step, QPointF baseline, Ground ground = Ground::Blue);
 

@@ -28,7 +28,7 @@ constexpr double TextBlockEnd = 14018;
 
 // The Layout page: instructions above, three column headings over the diagram,
 // the drawstring box at the bottom left. Everything else stays transparent so
-// the diagram beneath shows through.
+// the diagram beneath shows through. The texts are listed in reading order.
 PagePicture layoutPicture()
 {
     return PagePicture {
@@ -64,12 +64,19 @@ PagePicture layoutPicture()
                  TextBlockEnd),
             text(306, 3253, Size::Pt10, "adjust the top fold-over dimension."),
 
+            // Seam allowance captions; the allowance labels follow them.
+            textEndingAt(313, 3810, Size::Pt10, "Each side seam and bottom seam allowance =", 7468),
+            textEndingAt(2827, 4233, Size::Pt10, "Top foldover seam allowance =", 7457),
+
+            // Note box.
+            OutlineBox { pictureBox(9919, 3382, 13987, 4137) },
+            text(10122, 3678, Size::Pt8, "This program automatically", 13791),
+            text(10122, 4048, Size::Pt8, "adds the seam allowances."),
+
             // The rule under the text block and the bars between the columns.
             FilledBox { pictureBox(0, 4551, 14541, 4611) },
             FilledBox { pictureBox(7070, 4580, 7130, 14808) },
             FilledBox { pictureBox(10700, 4558, 10760, 14830) },
-
-            textEndingAt(185, 14658, Size::Pt12, "Drawstring Length =", 3816),
 
             // Heading rule, slightly higher at its right end.
             FilledPolygon { { { 0, 5663 }, { 14540, 5640 }, { 14541, 5699 }, { 1, 5722 } } },
@@ -82,14 +89,7 @@ PagePicture layoutPicture()
             text(11180, 5054, Size::Pt12, "FINISHED BAG"),
             text(11021, 5530, Size::Pt12, "(PERSPECTIVE)"),
 
-            // Seam allowance captions; the allowance labels follow them.
-            textEndingAt(313, 3810, Size::Pt10, "Each side seam and bottom seam allowance =", 7468),
-            textEndingAt(2827, 4233, Size::Pt10, "Top foldover seam allowance =", 7457),
-
-            // Note box.
-            OutlineBox { pictureBox(9919, 3382, 13987, 4137) },
-            text(10122, 3678, Size::Pt8, "This program automatically", 13791),
-            text(10122, 4048, Size::Pt8, "adds the seam allowances."),
+            textEndingAt(185, 14658, Size::Pt12, "Drawstring Length =", 3816),
         },
     };
 }

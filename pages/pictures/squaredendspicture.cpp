@@ -154,11 +154,12 @@ PagePicture squaredEndsPicture()
     return PagePicture {
         14300,
         14300,
+        // The texts come in reading order: what to do, then the names of the seams.
         joined({ { lowerJaw, SeparatorRule { 42, 14346, 6069 } },
                  leadIn(),
+                 instructions(),
                  flattenedBag(),
                  seamNames(),
-                 instructions(),
                  drawstringEnd() }),
     };
 }

@@ -1,9 +1,216 @@
 #include "conventions.h"
 #include "pictures.h"
 
+namespace {
+
+using namespace PictureColour;
+
+// "Fold top over" ends a little short of the gap left for the fold value, so
+// the widest value ("0.75 in.") stays clear of it.
+constexpr double FoldTopOverEnd = 4235;
+constexpr double AfterTheGap = 5504;
+
+constexpr double Step7Column = 6949;
+constexpr double Step8Column = 10737;
+
+std::vector<PictureItem> frame()
+{
+    return joined({
+        colourLegend(),
+        { SeparatorRule { 42, 14346, 3495 }, SeparatorRule { 43, 14347, 991 } },
+    });
+}
+
+std::vector<PictureItem> stepFive()
+{
+    // The seam along the second fold was drawn with 46 dashes over this span,
+    // the last one 91 long: a little closer together than the usual 260.
+    StitchLine seam { QPointF(12906, 1838), QPointF(1635, 1838) };
+    seam.period = (12906 - 1635 - 91) / 45.0;
+    return {
+        FabricPiece { pictureBox(461, 1902, 13983, 3195), Inside, true },
+        foldedCorner({ 452, 1904 }, { 1076, 1281 }, { 1635, 1904 }),
+        foldedCorner({ 12820, 1902 }, { 13444, 1279 }, { 14003, 1902 }),
+        Drawstring { pictureBox(-10, 1517, 14312, 1689) },
+        stepHeading(5, QPointF(529, 2434)),
+        instruction(QPointF(2461, 2329), "Fold top over", Ground::Blue, FoldTopOverEnd),
+        instruction(QPointF(AfterTheGap, 2329),
+                    "and straight stitch as shown.   Make sure that you do not"),
+        instruction(QPointF(2461, 2726), "stitch through the drawstring!"),
+        fold({ { 1011, 1300 }, { 13487, 1300 }, { 12885, 1902 }, { 1592, 1902 } }),
+        seam,
+        DimensionArrow { QPointF(6217, 1321), QPointF(6217, 1924), ArrowHeads::Small },
+        // Leader from the arrow to the value's box.
+        FilledPolygon { { { 6324, 1623 }, { 6549, 1697 }, { 6548, 1547 } } },
+        HairLine { QPointF(6504, 1623), QPointF(7077, 1623) },
+    };
+}
+
+std::vector<PictureItem> stepSix()
+{
+    return joined({
+        {
+            FabricPiece { pictureBox(358, 4546, 6602, 13487) },
+            foldedCorner({ 354, 4548 }, { 642, 3928 }, { 901, 4548 }),
+            foldedCorner({ 6065, 4546 }, { 6353, 3926 }, { 6611, 4546 }),
+            stepHeading(6, QPointF(503, 5080)),
+            cordEnd({ { 6830, 4343 },
+                      { 6793, 4281 },
+                      { 6846, 4223 },
+                      { 6786, 4171 },
+                      { 6226, 4171 },
+                      { 6160, 4338 } }),
+            cordEnd({ { 148, 4343 },
+                      { 185, 4281 },
+                      { 132, 4223 },
+                      { 192, 4171 },
+                      { 752, 4171 },
+                      { 818, 4338 } }),
+            fold({ { 881, 4525 }, { 612, 3947 }, { 6373, 3947 }, { 6095, 4546 }, { 881, 4546 } }),
+            // The middle of the width, where the material is folded.
+            whiteStitchLine(QPointF(3443, 4653), QPointF(3443, 13339)),
+        },
+        instructionColumn(QPointF(741, 6112),
+                          { "Determine", "midpoint of", "width and fold in", "half, with inside",
+                            "of bag still", "facing you." }),
+        instructionColumn(QPointF(741, 8694),
+                          { "There is no", "stitching", "required in this", "step." }),
+    });
+}
+
+std::vector<PictureItem> stepSeven()
+{
+    return joined({
+        {
+            FabricPiece { pictureBox(7344, 4506, 10449, 13497) },
+            cordEnd({ { 7028, 4243 },
+                      { 7065, 4181 },
+                      { 7012, 4123 },
+                      { 7072, 4071 },
+                      { 7632, 4071 },
+                      { 7698, 4238 } }),
+            foldedCorner({ 7325, 4507 }, { 7613, 3884 }, { 7872, 4507 }),
+            stepHeading(7, QPointF(8520, 5027)),
+            cordEnd({ { 7149, 4348 },
+                      { 7186, 4286 },
+                      { 7133, 4228 },
+                      { 7193, 4176 },
+                      { 7753, 4176 },
+                      { 7819, 4343 } }),
+            fold({ { 7867, 4485 },
+                   { 7598, 3904 },
+                   { 10449, 3903 },
+                   { 10449, 4505 },
+                   { 7867, 4506 } }),
+        },
+        instructionColumn(QPointF(7805, 5874),
+                          { "Starting at the", "top of the bag,", "straight stitch", "the vertical",
+                            "seam, making", "sure that you", "strongly stitch", "the top (folded",
+                            "over) portion.", "That area is", "under the most", "stress.  Make",
+                            "sure that you", "don't stitch the", "drawstring!" }),
+        instructionColumn(QPointF(7805, 12029), { "Straight stitch", "the bottom of", "the bag." }),
+        {
+            whiteStitchLine(QPointF(7502, 4333), QPointF(7502, 13518)),
+            whiteStitchLine(QPointF(7293, 13260), QPointF(10303, 13260)),
+        },
+    });
+}
+
+// The two drawstring ends tied together in one overhand knot near the bag's
+// opening: a trefoil lying on its side, its left loop opened into the two
+// tails that run off to the divider, its right loops partly behind the top
+// fold. It is drawn in four pieces, each laid over the ones before it, so that
+// along the cord the crossings go over, under, over in turn; the pieces'
+// ends are left open where they join.
+std::vector<PictureItem> knot()
+{
+    constexpr double CordWidth = 92;
+    // Just right of the divider, so the ends' half-pixel overlap falls under it.
+    constexpr double TailsEnd = Step8Column + 8;
+    auto piece = [](std::initializer_list<QPointF> path) {
+        return CordPath { path, CordWidth, false };
+    };
+    return {
+        piece({ { 11156, 4172 },
+                { 11063, 4202 },
+                { 10972, 4204 },
+                { 10898, 4178 },
+                { 10818, 4214 },
+                { TailsEnd, 4238 } }),
+        piece({ { 11156, 4042 },
+                { 11233, 4096 },
+                { 11280, 4165 },
+                { 11290, 4233 },
+                { 11266, 4286 },
+                { 11214, 4312 },
+                { 11149, 4304 },
+                { 11086, 4261 },
+                { 11042, 4192 },
+                { 11026, 4107 } }),
+        piece({ { 11026, 4107 },
+                { 11042, 4022 },
+                { 11086, 3952 },
+                { 11149, 3910 },
+                { 11214, 3902 },
+                { 11266, 3928 },
+                { 11290, 3981 },
+                { 11280, 4049 },
+                { 11233, 4117 },
+                { 11156, 4172 } }),
+        piece({ { TailsEnd, 3975 },
+                { 10818, 3999 },
+                { 10898, 4035 },
+                { 10972, 4010 },
+                { 11063, 4011 },
+                { 11156, 4042 } }),
+    };
+}
+
+std::vector<PictureItem> stepEight()
+{
+    return joined({
+        knot(),
+        {
+            FabricPiece { pictureBox(11120, 4506, 14009, 13497), Outside },
+            stepHeading(8, QPointF(12091, 5027), Ground::Red),
+            fold({ { 11119, 4505 }, { 11364, 3904 }, { 14010, 3903 }, { 14010, 4505 } }),
+        },
+        instructionColumn(QPointF(11377, 5874),
+                          { "If you wish to", "square off the", "bottom corners",
+                            "see the optional", "step then return", "here." },
+                          Ground::Red),
+        instructionColumn(QPointF(11377, 8456),
+                          { "Reach inside", "bag and grab", "bottom and pull", "right side out.",
+                            "Near the bag,", "tie both", "drawstrings", "together with an",
+                            "overhand", "(granny) knot." },
+                          Ground::Red),
+        instructionColumn(QPointF(11377, 12985), { "You are done!" }, Ground::Red),
+    });
+}
+
+std::vector<PictureItem> dividers()
+{
+    return {
+        divider(Step7Column, 3537, 13755),
+        divider(Step8Column, 3515, 13733),
+    };
+}
+
+} // namespace
+
 // Steps 5 to 8: the second fold over the drawstring across the top, then
 // folding in half, the seams and turning out side by side in three columns.
 PagePicture stepsFiveToEightPicture()
 {
-    return PagePicture { 14300, 14300, {} };
+    return PagePicture {
+        14300,
+        14300,
+        joined({ frame(),
+                 stepFive(),
+                 stepSix(),
+                 stepSeven(),
+                 stepEight(),
+                 dividers(),
+                 { SeparatorRule { 20, 14324, 13692 } } }),
+    };
 }

@@ -109,11 +109,6 @@ PagePicture stepsOneToFourPicture()
     return PagePicture {
         14300,
         14300,
-        joined({ { ColourLegend {} },
-                 stepOne(),
-                 stepTwo(),
-                 stepThree(),
-                 stepFour(),
-                 separatorRules() }),
+        joined({ colourLegend(), stepOne(), stepTwo(), stepThree(), stepFour(), separatorRules() }),
     };
 }

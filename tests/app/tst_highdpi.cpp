@@ -1,4 +1,4 @@
-#include "main.h"
+#include "mainwindow.h"
 #include "pagewindow.h"
 #include "retainedsurface.h"
 

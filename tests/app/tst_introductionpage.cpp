@@ -1,13 +1,7 @@
-#include "main.h"
-#include "pagepicture.h"
-#include "pagewindow.h"
+#include "../pages/pictureimage.h"
+#include "pagedriver.h"
 
 #include <QFontMetricsF>
-#include <QLabel>
-#include <QPainter>
-#include <QRadioButton>
-#include <QSlider>
-#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -28,23 +22,10 @@ double linkCoverage(QRgb pixel)
     return qBound(0.0, (qBlue(pixel) - qRed(pixel)) / 127.0, 1.0);
 }
 
-// The leftmost and rightmost columns within `area` with a pixel more than half
-// covered; {-1, -1} if none.
-QPair<int, int> inkedColumns(const QImage &image, QRect area, const Coverage &coverage)
+// Ink where a pixel is more than half covered.
+std::function<bool(int, int)> halfCovered(const QImage &image, const Coverage &coverage)
 {
-    int left = -1;
-    int right = -1;
-    for (int x = area.left(); x <= area.right(); ++x) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            if (coverage(image.pixel(x, y)) > 0.5) {
-                if (left < 0)
-                    left = x;
-                right = x;
-                break;
-            }
-        }
-    }
-    return { left, right };
+    return [&image, coverage](int x, int y) { return coverage(image.pixel(x, y)) > 0.5; };
 }
 
 // The lowest pixel row within `area` holding at least half as much ink as its
@@ -73,8 +54,7 @@ double baselineOf(const char *text)
     for (const PictureItem &item : PictureFor(PageId::Introduction).items) {
         const auto *line = std::get_if<TextLine>(&item);
         if (line && line->text == QLatin1StringView(text))
-            return PageContentFor(PageId::Introduction).pictureOrigin.y() / double(TwipsPerPixel)
-                + line->start.y() * PixelsPerPictureUnit;
+            return pictureOriginOf(PageId::Introduction).y() + toPixels(line->start.y());
     }
     return -1;
 }
@@ -98,8 +78,6 @@ private slots:
 
 private:
     PageWindow *page() const { return m_main->page(PageId::Introduction); }
-    QImage renderPage() const;
-    QImage renderPictureAlone() const;
 
     Main *m_main = nullptr;
 };
@@ -108,32 +86,12 @@ void tst_IntroductionPage::init()
 {
     m_main = new Main;
     m_main->show();
-    QTest::mouseClick(m_main->findChild<QLabel *>(QStringLiteral("btnIntroduction")),
-                      Qt::LeftButton);
-    QVERIFY(page()->isVisible());
+    QVERIFY(showPage(*m_main, PageId::Introduction));
 }
 
 void tst_IntroductionPage::cleanup()
 {
     delete m_main;
-}
-
-QImage tst_IntroductionPage::renderPage() const
-{
-    QImage image(page()->size(), QImage::Format_RGB32);
-    page()->render(&image);
-    return image;
-}
-
-// Without the labels, so that a line running on under a label shows.
-QImage tst_IntroductionPage::renderPictureAlone() const
-{
-    QImage image(page()->size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.translate(QPointF(PageContentFor(PageId::Introduction).pictureOrigin) / TwipsPerPixel);
-    RenderPagePicture(painter, PictureFor(PageId::Introduction));
-    return image;
 }
 
 void tst_IntroductionPage::webAddressFollowsItsRowOnItsBaseline()
@@ -145,14 +103,16 @@ void tst_IntroductionPage::webAddressFollowsItsRowOnItsBaseline()
     // The row, drawn without the label, so that any of it running on under the
     // label would show.
     const QRect band(0, web->y(), page()->width(), web->height());
-    const QImage picture = renderPictureAlone();
-    const auto [rowLeft, rowRight] = inkedColumns(picture, band, blackCoverage);
-    QVERIFY(rowLeft >= 0);
+    const QImage picture = renderPictureOnPage(PageId::Introduction);
+    const QList<int> row = inkedColumns(band, halfCovered(picture, blackCoverage));
+    QVERIFY(!row.isEmpty());
+    const int rowRight = row.last();
     QCOMPARE(lastBodyRow(picture, band, blackCoverage), int(rowBaseline));
 
-    const QImage shown = renderPage();
-    const int webLeft = inkedColumns(shown, web->geometry(), linkCoverage).first;
-    QVERIFY(webLeft > rowRight);
+    const QImage shown = renderPage(page());
+    const QList<int> webInk = inkedColumns(web->geometry(), halfCovered(shown, linkCoverage));
+    QVERIFY(!webInk.isEmpty());
+    QVERIFY(webInk.first() > rowRight);
     // The row ends 43 twips before the label.
     QVERIFY2(
         qAbs(web->x() - (rowRight + 1) - 43.0 / TwipsPerPixel) <= 1.0,
@@ -205,25 +165,21 @@ void tst_IntroductionPage::slidersAndUnitsLeaveThePageAlone()
     QFETCH(int, diameter);
     QFETCH(int, length);
 
-    const QImage before = renderPage();
-    if (imperial) {
-        auto *option = m_main->findChild<QRadioButton *>(QStringLiteral("optImperial"));
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-        QVERIFY(option->isChecked());
-    }
-    auto *diameterSlider = m_main->findChild<QSlider *>(QStringLiteral("DiameterSlider"));
-    auto *lengthSlider = m_main->findChild<QSlider *>(QStringLiteral("LengthSlider"));
-    const int diameterBefore = diameterSlider->value();
-    const int lengthBefore = lengthSlider->value();
+    const QImage before = renderPage(page());
+    if (imperial)
+        QVERIFY(chooseUnits(*m_main, UnitSystem::Imperial));
+    QSlider *diameters = diameterSlider(*m_main);
+    QSlider *lengths = lengthSlider(*m_main);
+    const int diameterBefore = diameters->value();
+    const int lengthBefore = lengths->value();
     if (diameter >= 0)
-        diameterSlider->setValue(diameter);
+        diameters->setValue(diameter);
     if (length >= 0)
-        lengthSlider->setValue(length);
-    QVERIFY(imperial || diameterSlider->value() != diameterBefore
-            || lengthSlider->value() != lengthBefore);
+        lengths->setValue(length);
+    QVERIFY(imperial || diameters->value() != diameterBefore || lengths->value() != lengthBefore);
 
     QVERIFY(page()->isVisible());
-    QCOMPARE(renderPage(), before);
+    QCOMPARE(renderPage(page()), before);
 }
 
 QTEST_MAIN(tst_IntroductionPage)

@@ -1,10 +1,5 @@
-#include "main.h"
-#include "pagewindow.h"
+#include "pagedriver.h"
 #include "retainedsurface.h"
-
-#include <QLabel>
-#include <QSlider>
-#include <QTest>
 
 // The Layout page as a whole: the diagram beneath, the picture over it and
 // the labels on top, rendered the way the screen shows it.
@@ -23,7 +18,6 @@ private slots:
     void widestValuesFitTheirLabels();
 
 private:
-    QImage renderPage() const;
     PageWindow *layoutPage() const { return m_main->page(PageId::Layout); }
 
     Main *m_main = nullptr;
@@ -38,13 +32,6 @@ void tst_LayoutPage::init()
 void tst_LayoutPage::cleanup()
 {
     delete m_main;
-}
-
-QImage tst_LayoutPage::renderPage() const
-{
-    QImage image(layoutPage()->size(), QImage::Format_RGB32);
-    layoutPage()->render(&image);
-    return image;
 }
 
 void tst_LayoutPage::pictureLiesOverTheSurface_data()
@@ -66,7 +53,7 @@ void tst_LayoutPage::pictureLiesOverTheSurface()
     QFETCH(QRgb, colour);
     // Paint the whole surface red: wherever the picture draws, it must win.
     layoutPage()->surface()->FillBox(0, 0, 540, 574, 0xFF0000);
-    QCOMPARE(renderPage().pixel(pixel) & 0xFFFFFF, colour);
+    QCOMPARE(renderPage(layoutPage()).pixel(pixel) & 0xFFFFFF, colour);
 }
 
 void tst_LayoutPage::figuresShowThroughUnderTheHeadings_data()
@@ -82,9 +69,8 @@ void tst_LayoutPage::figuresShowThroughUnderTheHeadings()
 {
     QFETCH(int, diameter);
     QFETCH(int, length);
-    m_main->findChild<QSlider *>(QStringLiteral("DiameterSlider"))->setValue(diameter);
-    m_main->findChild<QSlider *>(QStringLiteral("LengthSlider"))->setValue(length);
-    const QImage page = renderPage();
+    setSliders(*m_main, diameter, length);
+    const QImage page = renderPage(layoutPage());
     // The centres of the material rectangle, the flat bag and the cylinder.
     for (const QPoint centre : { QPoint(133, 400), QPoint(336, 400), QPoint(473, 400) })
         QCOMPARE(page.pixel(centre) & 0xFFFFFF, 0xFF0000u);
@@ -115,8 +101,7 @@ void tst_LayoutPage::widestValuesFitTheirLabels()
     QFETCH(QByteArray, value);
     QFETCH(QByteArray, unit);
     QFETCH(QString, text);
-    m_main->findChild<QSlider *>(QStringLiteral("DiameterSlider"))->setValue(100);
-    m_main->findChild<QSlider *>(QStringLiteral("LengthSlider"))->setValue(200);
+    setSliders(*m_main, 100, 200);
 
     QLabel *number = layoutPage()->label(value.constData());
     QLabel *unitLabel = layoutPage()->label(unit.constData());

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "mainwindow.h"
 #include "pagewindow.h"
 
 #include <QAccessible>
@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <QUrl>
@@ -29,6 +30,7 @@ private slots:
     void dragWritesEveryLabelWhileMoving();
     void lengthSliderChangesNoWidth();
 
+    void everyLabelWrittenExists();
     void unitSwitch_data();
     void unitSwitch();
     void clickOnSelectedOptionConvertsNothing();
@@ -283,6 +285,20 @@ void tst_Main::lengthSliderChangesNoWidth()
     QCOMPARE(label("frm2Layout", "DrawstringLength")->text(), QStringLiteral("86.5"));
 }
 
+void tst_Main::everyLabelWrittenExists()
+{
+    // Every label that a recalculation or a unit switch writes is found by
+    // its name on its window: a missing one would be warned about here (and
+    // stop a debug build).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("no label")));
+    slider("DiameterSlider")->setValue(40);
+    clickOption("optImperial");
+    slider("LengthSlider")->setValue(30);
+    clickOption("optMetric");
+    // 40 cm went to 16 in. and came back as 41 cm: 41 pi + 2.
+    QCOMPARE(label("frm3Steps1to4", "WidthTotal")->text(), QStringLiteral("130.8"));
+}
+
 void tst_Main::unitSwitch_data()
 {
     QTest::addColumn<bool>("startImperial");
@@ -534,10 +550,11 @@ void tst_Main::accessibleControls()
         = QAccessible::queryAccessibleInterface(label("frm3Steps1to4", "PrintThisForm"));
     QCOMPARE(print->role(), QAccessible::Button);
 
-    // Every value label is readable.
+    // Every value label is readable, with what it is and its unit
+    // (tst_accessibility reads them all).
     QAccessibleInterface *width
         = QAccessible::queryAccessibleInterface(label("frm2Layout", "MaterialWidthValue"));
-    QCOMPARE(width->text(QAccessible::Name), QStringLiteral("58.55"));
+    QCOMPARE(width->text(QAccessible::Name), QStringLiteral("Material width 58.55 cm"));
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "mainwindow.h"
 #include "pageprinter.h"
 #include "pagewindow.h"
 #include "systemprinter.h"
@@ -24,17 +24,17 @@ public:
     QImage lastPage;
     bool printLabelVisibleWhilePrinting = true;
 
-    QString defaultPrinterName() const override { return printerName; }
-
-    bool printPage(PageWindow &page) override
+    PrintResult printPage(PageWindow &page) override
     {
+        if (printerName.isEmpty())
+            return { PrintResult::NoDefaultPrinter, {} };
         ++jobs;
         printLabelVisibleWhilePrinting = page.label("PrintThisForm")->isVisible();
         lastPage = QImage(page.size(), QImage::Format_ARGB32);
         lastPage.fill(Qt::green);
         QPainter painter(&lastPage);
         page.renderForPaper(painter);
-        return succeeds;
+        return { succeeds ? PrintResult::Printed : PrintResult::NotPrinted, printerName };
     }
 };
 

@@ -1,5 +1,7 @@
 """What a screen reader finds through AT-SPI: every value readable by name,
-every control usable through its actions or its value.
+with its meaning and unit; each page's text after its values; every control
+usable through its actions or its value; the events that tell a screen reader
+of a new value and of a page opened.
 
 Run by accessibility.sh on the session bus the program runs on, with
 Debian's python3 (pyatspi). The argument is the X window id of the Layout
@@ -12,7 +14,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 TITLE = "Zarvo Kite Bag"
 PAGE_BUTTONS = {
@@ -26,6 +28,7 @@ PAGE_BUTTONS = {
 PAGES_WITH_PRINT = ["LAYOUT", "STEPS 1 TO 4", "STEPS 5 TO 8", "SQUARED BAG ENDS"]
 
 failures = 0
+events = []  # (type, source, detail) of every event heard, oldest first
 
 
 def report(ok, what, got, want=None):
@@ -41,6 +44,26 @@ def expect_eq(what, got, want):
     report(got == want, what, got, want)
 
 
+def pump(seconds):
+    """Lets the events that arrived be heard, for about `seconds`."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() > deadline:
+            return
+        time.sleep(0.02)
+
+
+def hear(event):
+    try:
+        source = (event.source.getRoleName(), event.source.name)
+    except Exception as error:  # gone already
+        source = (None, f"<{error}>")
+    events.append((event.type, source, event.any_data))
+
+
 def wait_for(what, probe, want, seconds=10):
     """Polls probe() until it returns want; reports the last answer."""
     deadline = time.monotonic() + seconds
@@ -52,7 +75,7 @@ def wait_for(what, probe, want, seconds=10):
         if got == want or time.monotonic() > deadline:
             expect_eq(what, got, want)
             return got == want
-        time.sleep(0.1)
+        pump(0.1)
 
 
 def children(node):
@@ -74,6 +97,8 @@ def describe(node, depth=0):
     states = [s.value_nick for s in node.getState().getStates()
               if s in (pyatspi.STATE_SHOWING, pyatspi.STATE_CHECKED, pyatspi.STATE_FOCUSABLE)]
     line = f"{'  ' * depth}{node.getRoleName()} {node.name!r} {states}"
+    if node.description:
+        line += f" described {node.description!r}"
     return "\n".join([line] + [describe(child, depth + 1) for child in children(node)])
 
 
@@ -158,23 +183,27 @@ def x_map_state(window_id):
 
 
 def slider_reading(slider):
+    """Value, minimum, maximum and the description that carries the unit."""
     value = slider.queryValue()
-    return (value.currentValue, value.minimumValue, value.maximumValue)
+    return (value.currentValue, value.minimumValue, value.maximumValue, slider.description)
 
 
 def check_start(program):
     diameter = program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")
     length = program.control(pyatspi.ROLE_SLIDER, "Length")
-    expect_eq("diameter slider value, minimum, maximum", slider_reading(diameter), (18, 7, 100))
-    expect_eq("length slider value, minimum, maximum", slider_reading(length), (79, 15, 200))
+    expect_eq("diameter slider value, minimum, maximum, unit", slider_reading(diameter),
+              (18, 7, 100, "18 cm"))
+    expect_eq("length slider value, minimum, maximum, unit", slider_reading(length), (79, 15, 200, "79 cm"))
     for slider in (diameter, length):
         report(has_state(slider, pyatspi.STATE_FOCUSABLE), f"slider {slider.name!r} takes keyboard focus",
                "focusable")
     client = next(c for c in children(program.main) if c.getRole() == pyatspi.ROLE_FILLER)
-    expect_eq("main window diameter label", label_after(client, "DIAMETER OF OPENING"), "18")
-    expect_eq("main window length label", label_after(client, "LENGTH"), "79")
+    expect_eq("main window diameter label", label_after(client, "DIAMETER OF OPENING"),
+              "Diameter of opening 18 cm")
+    expect_eq("main window length label", label_after(client, "LENGTH"), "Bag length 79 cm")
     expect_eq("pages shown at start", program.shown_pages(), ["LAYOUT"])
-    expect_eq("Layout page material width", label_after(program.page("LAYOUT"), "WIDTH ="), "58.55")
+    expect_eq("Layout page material width", label_after(program.page("LAYOUT"), "WIDTH ="),
+              "Material width 58.55 cm")
 
     for name in PAGE_BUTTONS:
         button = find(program.main, lambda n: n.name == name)
@@ -197,16 +226,61 @@ def set_diameter(program, client, value, width, layout_shown):
     slider = program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")
     slider.queryValue().currentValue = value
     wait_for(f"slider value after setting it to {value}", lambda: slider.queryValue().currentValue, value)
-    wait_for("main window diameter label", lambda: label_after(client, "DIAMETER OF OPENING"), str(value))
+    wait_for("diameter slider unit", lambda: slider.description, f"{value} cm")
+    wait_for("main window diameter label", lambda: label_after(client, "DIAMETER OF OPENING"),
+             f"Diameter of opening {value} cm")
     if layout_shown:
-        wait_for("Layout page material width", lambda: label_after(program.page("LAYOUT"), "WIDTH ="), width)
+        wait_for("Layout page material width", lambda: label_after(program.page("LAYOUT"), "WIDTH ="),
+                 f"Material width {width} cm")
+
+
+def names_announced():
+    """The names of the objects whose new name was announced."""
+    return [source[1] for kind, source, _ in events if kind == "object:property-change:accessible-name"]
+
+
+def check_value_announced(program, client):
+    """A new value on the page that shows is announced by its new name, and
+    a value that stays the same is not announced again."""
+    events.clear()
+    set_diameter(program, client, 20, "64.83", layout_shown=True)
+    wait_for("announced with its new name", lambda: "Material width 64.83 cm" in names_announced(), True)
+    heard = names_announced()
+    report("Material length 84.50 cm" not in heard, "an unchanged value is not announced again", heard)
+
+
+def check_layout_reading(layout):
+    """The Layout page read in order, as a flat review does: each value with
+    its meaning and unit, then the page's own text, instructions first."""
+    names = [c.name for c in children(layout)]
+    values = ["Material width 58.55 cm", "Material length 84.50 cm", "Finished bag width laid flat 28.3 cm",
+              "Finished bag length laid flat 79.0 cm", "Finished bag diameter 18 cm",
+              "Finished bag length 79 cm", "Drawstring length 86.5 cm",
+              "Side and bottom seam allowance 1.0 cm", "Top fold-over seam allowance 4.5 cm"]
+    for value in values:
+        report(value in names, f"Layout page reads {value!r}", names)
+    text = children(layout)[-1]
+    expect_eq("role of the Layout page's text", text.getRoleName(), "label")
+    report(text.name.startswith("Refer to the layout below to determine the size of rectangular material"),
+           "the Layout page's text begins with its instructions", text.name)
+    report("Drawstring Length =" in text.name, "the Layout page's text runs to its last caption", text.name)
+    report(text.description.startswith("Drawing: "), "the Layout page's drawing described", text.description)
+    report(all(names.index(value) < len(names) - 1 for value in values if value in names),
+           "the values come before the text", names)
+
+
+def pages_activated():
+    return [detail for kind, _, detail in events if kind == "window:activate"]
 
 
 def press_page_button(program, name, layout_window):
     heading = PAGE_BUTTONS[name]
+    events.clear()
     do_action(program.control(pyatspi.ROLE_PUSH_BUTTON, name), "Press")
     if not wait_for(f"pages shown after pressing {name!r}", program.shown_pages, [heading]):
         return None
+    # What Orca speaks when a window becomes active: its name, the page's title.
+    wait_for(f"title announced on pressing {name!r}", lambda: heading in pages_activated(), True)
     page = program.page(heading)
     if heading in PAGES_WITH_PRINT:
         printer = find(page, lambda n: n.name == "PRINT")
@@ -227,14 +301,15 @@ def switch_units(program, client, option, diameter, length, unit, ranges):
     wait_for("selected option", lambda: checked_options(program), [option])
     wait_for("main window diameter and length labels",
              lambda: (label_after(client, "DIAMETER OF OPENING"), label_after(client, "LENGTH")),
-             (str(diameter), str(length)))
+             (f"Diameter of opening {diameter} {unit.strip()}", f"Bag length {length} {unit.strip()}"))
     wait_for("main window unit labels",
              lambda: (label_after(client, "DIAMETER OF OPENING", 1), label_after(client, "LENGTH", 1)), (unit, unit))
-    wait_for("diameter slider value, minimum, maximum",
+    wait_for("diameter slider value, minimum, maximum, unit",
              lambda: slider_reading(program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")),
-             (diameter,) + ranges[0])
-    wait_for("length slider value, minimum, maximum",
-             lambda: slider_reading(program.control(pyatspi.ROLE_SLIDER, "Length")), (length,) + ranges[1])
+             (diameter,) + ranges[0] + (f"{diameter} {unit.strip()}",))
+    wait_for("length slider value, minimum, maximum, unit",
+             lambda: slider_reading(program.control(pyatspi.ROLE_SLIDER, "Length")),
+             (length,) + ranges[1] + (f"{length} {unit.strip()}",))
     wait_for("Layout page unit beside the material width",
              lambda: label_after(program.page("LAYOUT"), "WIDTH =", 1), unit)
 
@@ -242,15 +317,17 @@ def switch_units(program, client, option, diameter, length, unit, ranges):
 def main():
     layout_window = sys.argv[1]
     program = find_program()
+    pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name", "window:activate")
+    pump(0.5)  # the program learns that someone listens
     try:
         client = check_start(program)
-
-        set_diameter(program, client, 20, "64.83", layout_shown=True)
+        check_layout_reading(program.page("LAYOUT"))
+        check_value_announced(program, client)
 
         steps = press_page_button(program, "STEPS 1 - 4", layout_window)
         if steps is not None:
             names = [c.name for c in children(steps)]
-            report("64.8" in names, "Steps 1 to 4 page shows the material width 64.8", names)
+            report("Material width 64.8 cm" in names, "Steps 1 to 4 page reads the material width", names)
         for name in ("INTRODUCTION", "STEPS 5 - 8", "SQUARE END (Optional)", "LAYOUT"):
             press_page_button(program, name, layout_window)
 
@@ -258,7 +335,7 @@ def main():
         switch_units(program, client, "Imperial Units", 7, 31, "in.", ((2, 39), (6, 79)))
         switch_units(program, client, "Metric Units", 18, 79, "cm ", ((7, 100), (15, 200)))
         wait_for("Layout page material width back in metric",
-                 lambda: label_after(program.page("LAYOUT"), "WIDTH ="), "58.55")
+                 lambda: label_after(program.page("LAYOUT"), "WIDTH ="), "Material width 58.55 cm")
     except Exception as error:
         report(False, "reading the program through AT-SPI", repr(error))
     if failures:

@@ -193,6 +193,16 @@ click_page_button() {
     click_at "$main_window" "$(device_pixels 117)" $((menu_height + $(device_pixels $((top + 8)))))
 }
 
+# Starts the program for a printing test, with a scratch folder $work that
+# goes when the test ends (after start_app, which sets its own EXIT trap).
+start_printing_app() {
+    need_display
+    need_printer
+    start_app
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"; stop_app' EXIT
+}
+
 # Clicks PRINT on the page shown and waits for exactly one PDF from the
 # private cups-pdf queue; its path goes to stdout.
 print_shown_page() {
@@ -213,6 +223,14 @@ print_shown_page() {
 # The text of a PDF with its white space folded, as pdftotext finds it.
 pdf_text() {
     pdftotext "$1" - | tr -s '[:space:]' ' '
+}
+
+# Renders a one-page PDF into $work at 50 dpi without antialiasing, so that
+# count_colour finds clean colours: pdf_png PDF NAME prints the PNG's path.
+pdf_png() {
+    pdftoppm -r 50 -aa no -aaVector no -png -singlefile "$1" "$work/$2" ||
+        fail "pdftoppm failed on $1"
+    echo "$work/$2.png"
 }
 
 # Counts the pixels of a PNG close to a colour: count_colour PNG COLOUR FUZZ.

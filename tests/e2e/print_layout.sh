@@ -3,13 +3,7 @@
 # exactly one one-page PDF arrives from the private cups-pdf queue, with the
 # page's black text and red diagram and without the PRINT label itself.
 source "$(dirname "$0")/lib.sh"
-need_display
-need_printer
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"; stop_app' EXIT
-
-start_app
+start_printing_app
 pdf=$(print_shown_page) || exit 1
 
 # Text survives only if the page went to the printer as vectors; where it
@@ -22,11 +16,11 @@ for words in 'LAYOUT' 'Drawstring Length =' '58.55' 'Refer to the layout below';
     grep -qF "$words" <<<"$text" || fail "'$words' is not text in the PDF"
 done
 
-pdftoppm -r 50 -aa no -aaVector no -png -singlefile "$pdf" "$work/page"
-black=$(count_colour "$work/page.png" '#000000' 20%)
-yellow=$(count_colour "$work/page.png" '#ffff00' 10%)
-pink=$(count_colour "$work/page.png" '#ffc0c0' 5%)
-red=$(count_colour "$work/page.png" '#ff0000' 20%)
+png=$(pdf_png "$pdf" page)
+black=$(count_colour "$png" '#000000' 20%)
+yellow=$(count_colour "$png" '#ffff00' 10%)
+pink=$(count_colour "$png" '#ffc0c0' 5%)
+red=$(count_colour "$png" '#ff0000' 20%)
 echo "info: at 50 dpi: $black black, $yellow yellow, $pink pink, $red red pixels"
 [ "$black" -ge 100 ] || fail "hardly any black on the printed page"
 echo "ok: black text and lines"

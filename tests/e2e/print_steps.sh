@@ -2,12 +2,7 @@
 # The Steps pages print as the Layout page does: one page of vectors with the
 # drawings' colours and their words and values as real text.
 source "$(dirname "$0")/lib.sh"
-need_display
-need_printer
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"; stop_app' EXIT
-start_app
+start_printing_app
 
 # print_page BUTTON WORDS...: shows the page, prints it and checks the PDF.
 print_page() {
@@ -29,11 +24,11 @@ print_page() {
         grep -qF "$words" <<<"$text" || fail "'$words' is not text in the PDF of $button"
     done
 
-    pdftoppm -r 50 -aa no -aaVector no -png -singlefile "$pdf" "$work/$button"
-    local blue orange cord
-    blue=$(count_colour "$work/$button.png" '#0047ff' 10%)
-    orange=$(count_colour "$work/$button.png" '#ff6633' 10%)
-    cord=$(count_colour "$work/$button.png" '#e6ff00' 10%)
+    local png blue orange cord
+    png=$(pdf_png "$pdf" "$button")
+    blue=$(count_colour "$png" '#0047ff' 10%)
+    orange=$(count_colour "$png" '#ff6633' 10%)
+    cord=$(count_colour "$png" '#e6ff00' 10%)
     echo "info: $button at 50 dpi: $blue blue, $orange red-orange, $cord yellow-green pixels"
     [ "$blue" -ge 1000 ] || fail "hardly any blue fabric on $button"
     [ "$orange" -ge 500 ] || fail "hardly any red-orange fold on $button"
@@ -43,4 +38,5 @@ print_page() {
 
 print_page steps1to4 'STEPS 1 TO 4' 'BLUE = INSIDE OF BAG' 'Lay material so that top' \
     'STEP 4' '58.5' '26.3' '3.0 cm'
+print_page steps5to8 'STEPS 5 TO 8' 'RED = OUTSIDE OF BAG' 'STEP 8' 'You are done!' '1.5 cm'
 finish

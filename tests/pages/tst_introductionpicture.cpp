@@ -14,51 +14,11 @@ constexpr double RightEdge = 13112;
 constexpr double FirstBaseline = 1349;
 constexpr double RowPitch = 476;
 
-// Picture units to pixels; the picture's left edge is the page's.
-double toPixels(double units)
-{
-    return units * PixelsPerPictureUnit;
-}
-
-// A picture y on the page, the picture starting 16 pixels down.
-double toPageY(double units)
-{
-    return PageContentFor(PageId::Introduction).pictureOrigin.y() / double(TwipsPerPixel)
-        + toPixels(units);
-}
-
 // The picture over white, as the page shows it.
 const QImage &pageImage()
 {
     static const QImage image = renderPictureOnPage(PageId::Introduction);
     return image;
-}
-
-// A pixel is ink when more than about half of it is covered.
-bool isInk(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
-
-// The inked columns of one row of text, between its x-height and its
-// baseline, so the rows above and below stay out; {-1, -1} if none.
-QPair<int, int> inkedColumns(const QImage &image, double baseline)
-{
-    const int bottom = int(std::ceil(toPageY(baseline))) - 1;
-    const int top = int(std::ceil(toPageY(baseline - 0.7 * CharacterHeight::Pt12)));
-    int left = -1;
-    int right = -1;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = top; y <= bottom; ++y) {
-            if (isInk(image.pixel(x, y))) {
-                if (left < 0)
-                    left = x;
-                right = x;
-                break;
-            }
-        }
-    }
-    return { left, right };
 }
 
 const TextLine *lineOnBaseline(double baseline)
@@ -186,15 +146,13 @@ void tst_IntroductionPicture::rowsStartAndEndWhereTheyShould()
 
     const QRectF ink = naturalInk(text, startX);
     const double end = justified ? RightEdge : qMin(ink.right(), endsBy);
-    const auto [left, right] = inkedColumns(pageImage(), baseline);
+    const auto [left, right]
+        = inkedColumns(pageImage(), PageId::Introduction, baseline, CharacterHeight::Pt12);
     QVERIFY(right >= 0);
-    QVERIFY2(
-        qAbs(left - toPixels(ink.left())) <= 1.0,
-        qPrintable(
-            QStringLiteral("ink starts at %1, wanted %2").arg(left).arg(toPixels(ink.left()))));
-    QVERIFY2(
-        qAbs(right + 1 - toPixels(end)) <= 1.0,
-        qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(end))));
+    QVERIFY2(qAbs(left - toPixels(ink.left())) <= 1.0,
+             qPrintable(inkEdge("starts", left, toPixels(ink.left()))));
+    QVERIFY2(qAbs(right + 1 - toPixels(end)) <= 1.0,
+             qPrintable(inkEdge("ends", right + 1, toPixels(end))));
 }
 
 QTEST_MAIN(tst_IntroductionPicture)

@@ -1,64 +1,22 @@
-#include "pagepicture.h"
+#include "pixellook.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
 #include <QTest>
-
-#include <cmath>
 
 namespace {
 
-// The page's client area and where its picture sits in it (240 twips down).
-constexpr QSize PageSize(541, 575);
-constexpr QPoint PictureOrigin(0, 16);
-
-enum class Look { Black, LightGrey, Transparent };
-
-QImage render(const PagePicture &picture, QSize size = PageSize, QPoint origin = PictureOrigin,
-              QColor background = Qt::transparent, QRect painterClip = QRect())
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(background);
-    QPainter painter(&image);
-    if (!painterClip.isNull())
-        painter.setClipRect(painterClip);
-    painter.translate(origin);
-    RenderPagePicture(painter, picture);
-    painter.end();
-    return image;
-}
-
 const QImage &layoutImage()
 {
-    static const QImage image = render(PictureFor(PageId::Layout));
+    static const QImage image = renderPictureOnPage(PageId::Layout, Qt::transparent);
     return image;
 }
 
-// Text is checked over white, as the page shows it: a pixel is ink when more
-// than about half of it is covered.
+// Text is checked over white, as the page shows it.
 const QImage &layoutOnWhite()
 {
-    static const QImage image
-        = render(PictureFor(PageId::Layout), PageSize, PictureOrigin, Qt::white);
+    static const QImage image = renderPictureOnPage(PageId::Layout);
     return image;
-}
-
-// Antialiased fills may leave a whole pixel a hair short of opaque.
-bool isSolid(QRgb pixel, QRgb colour)
-{
-    return qAlpha(pixel) >= 250 && (pixel & RGB_MASK) == (colour & RGB_MASK);
-}
-
-bool isInk(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
-
-double toPixels(double units)
-{
-    return units * PixelsPerPictureUnit;
 }
 
 QFont arial(double size, bool bold = false)
@@ -67,27 +25,6 @@ QFont arial(double size, bool bold = false)
     font.setPixelSize(qRound(size));
     font.setBold(bold);
     return font;
-}
-
-// The inked columns of one text row, between the x-height and the baseline so
-// neighbouring lines' ascenders and descenders stay out; {-1, -1} if none.
-QPair<int, int> inkedColumns(const QImage &image, double baseline, double size, int fromX, int toX)
-{
-    const int bottom = int(std::ceil(toPixels(baseline))) + PictureOrigin.y() - 1;
-    const int top = int(std::ceil(toPixels(baseline - 0.7 * size))) + PictureOrigin.y();
-    int left = -1;
-    int right = -1;
-    for (int x = qMax(0, fromX); x <= qMin(image.width() - 1, toX); ++x) {
-        for (int y = top; y <= bottom; ++y) {
-            if (isInk(image.pixel(x, y))) {
-                if (left < 0)
-                    left = x;
-                right = x;
-                break;
-            }
-        }
-    }
-    return { left, right };
 }
 
 } // namespace
@@ -115,6 +52,7 @@ private slots:
     void dimensionArrow();
     void separatorRule();
     void outlinedPolygon();
+    void cordPiecesJoinWithoutALine();
 };
 
 void tst_PictureRenderer::pictureSizes_data()
@@ -143,34 +81,35 @@ void tst_PictureRenderer::layoutPixels_data()
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<Look>("look");
 
+    const Look black = Look::exactly(PictureColour::Black);
+    const Look lightGrey = Look::exactly(PictureColour::LightGrey);
+    const Look transparent = Look::nothing();
     // Page pixels; the picture starts 16 pixels down.
-    QTest::newRow("rule under the text block") << QPoint(100, 189) << Look::Black;
-    QTest::newRow("rule under the text block, right end") << QPoint(540, 189) << Look::Black;
-    QTest::newRow("first column bar") << QPoint(268, 300) << Look::Black;
-    QTest::newRow("first column bar at the page bottom") << QPoint(268, 574) << Look::Black;
-    QTest::newRow("second column bar") << QPoint(405, 300) << Look::Black;
-    QTest::newRow("second column bar under the rule") << QPoint(405, 191) << Look::Black;
-    QTest::newRow("heading rule, left end") << QPoint(3, 231) << Look::Black;
-    QTest::newRow("heading rule, right end") << QPoint(538, 230) << Look::Black;
-    QTest::newRow("above the heading rule, right end") << QPoint(538, 227) << Look::Transparent;
-    QTest::newRow("below the heading rule, left end") << QPoint(3, 234) << Look::Transparent;
-    QTest::newRow("drawstring box, right of its caption") << QPoint(200, 565) << Look::LightGrey;
-    QTest::newRow("drawstring box, bottom row") << QPoint(250, 574) << Look::LightGrey;
-    QTest::newRow("drawstring frame, top band") << QPoint(100, 553) << Look::Black;
-    QTest::newRow("drawstring frame, right band") << QPoint(267, 565) << Look::Black;
-    QTest::newRow("drawstring frame, left band inside the picture")
-        << QPoint(0, 565) << Look::Black;
-    QTest::newRow("above the drawstring frame") << QPoint(100, 551) << Look::Transparent;
-    QTest::newRow("under the title label") << QPoint(270, 8) << Look::Transparent;
-    QTest::newRow("label rows of column 1") << QPoint(40, 250) << Look::Transparent;
-    QTest::newRow("figure area of column 1") << QPoint(133, 400) << Look::Transparent;
-    QTest::newRow("column 1, next to its bar") << QPoint(266, 400) << Look::Transparent;
-    QTest::newRow("column 1, just above the drawstring box")
-        << QPoint(200, 550) << Look::Transparent;
-    QTest::newRow("figure area of column 2") << QPoint(336, 400) << Look::Transparent;
-    QTest::newRow("column 2 at the page bottom") << QPoint(336, 574) << Look::Transparent;
-    QTest::newRow("figure area of column 3") << QPoint(473, 400) << Look::Transparent;
-    QTest::newRow("column 3 at the page's right edge") << QPoint(540, 500) << Look::Transparent;
+    QTest::newRow("rule under the text block") << QPoint(100, 189) << black;
+    QTest::newRow("rule under the text block, right end") << QPoint(540, 189) << black;
+    QTest::newRow("first column bar") << QPoint(268, 300) << black;
+    QTest::newRow("first column bar at the page bottom") << QPoint(268, 574) << black;
+    QTest::newRow("second column bar") << QPoint(405, 300) << black;
+    QTest::newRow("second column bar under the rule") << QPoint(405, 191) << black;
+    QTest::newRow("heading rule, left end") << QPoint(3, 231) << black;
+    QTest::newRow("heading rule, right end") << QPoint(538, 230) << black;
+    QTest::newRow("above the heading rule, right end") << QPoint(538, 227) << transparent;
+    QTest::newRow("below the heading rule, left end") << QPoint(3, 234) << transparent;
+    QTest::newRow("drawstring box, right of its caption") << QPoint(200, 565) << lightGrey;
+    QTest::newRow("drawstring box, bottom row") << QPoint(250, 574) << lightGrey;
+    QTest::newRow("drawstring frame, top band") << QPoint(100, 553) << black;
+    QTest::newRow("drawstring frame, right band") << QPoint(267, 565) << black;
+    QTest::newRow("drawstring frame, left band inside the picture") << QPoint(0, 565) << black;
+    QTest::newRow("above the drawstring frame") << QPoint(100, 551) << transparent;
+    QTest::newRow("under the title label") << QPoint(270, 8) << transparent;
+    QTest::newRow("label rows of column 1") << QPoint(40, 250) << transparent;
+    QTest::newRow("figure area of column 1") << QPoint(133, 400) << transparent;
+    QTest::newRow("column 1, next to its bar") << QPoint(266, 400) << transparent;
+    QTest::newRow("column 1, just above the drawstring box") << QPoint(200, 550) << transparent;
+    QTest::newRow("figure area of column 2") << QPoint(336, 400) << transparent;
+    QTest::newRow("column 2 at the page bottom") << QPoint(336, 574) << transparent;
+    QTest::newRow("figure area of column 3") << QPoint(473, 400) << transparent;
+    QTest::newRow("column 3 at the page's right edge") << QPoint(540, 500) << transparent;
 }
 
 void tst_PictureRenderer::layoutPixels()
@@ -179,18 +118,7 @@ void tst_PictureRenderer::layoutPixels()
     QFETCH(Look, look);
 
     const QRgb actual = layoutImage().pixel(pixel);
-    switch (look) {
-    case Look::Black:
-        QVERIFY2(isSolid(actual, PictureColour::Black), qPrintable(QString::number(actual, 16)));
-        break;
-    case Look::LightGrey:
-        QVERIFY2(isSolid(actual, PictureColour::LightGrey),
-                 qPrintable(QString::number(actual, 16)));
-        break;
-    case Look::Transparent:
-        QCOMPARE(qAlpha(actual), 0);
-        break;
-    }
+    QVERIFY2(look.isShownBy(actual), qPrintable(describePixel(actual, pixel)));
 }
 
 void tst_PictureRenderer::noteBoxOutlineIsOnePixel()
@@ -226,7 +154,8 @@ void tst_PictureRenderer::nothingOutsideThePicture()
     // Room all round: the rule, the second bar and the drawstring frame reach
     // past the picture's rectangle and must be cut at its edges.
     const QPoint origin(10, 16);
-    const QImage image = render(PictureFor(PageId::Layout), QSize(620, 640), origin);
+    const QImage image
+        = renderPicture(PictureFor(PageId::Layout), origin, Qt::transparent, QSize(620, 640));
     const QRect picture(origin, QSize(549, 560)); // 548.0 x 559.4 pixels, rounded up
     int strays = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -244,8 +173,13 @@ void tst_PictureRenderer::keepsThePaintersClip()
 {
     // A page repainting only part of itself clips its painter first.
     const QRect updateRect(100, 100, 200, 200);
-    const QImage image
-        = render(PictureFor(PageId::Layout), PageSize, PictureOrigin, Qt::transparent, updateRect);
+    QImage image(PageClientSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setClipRect(updateRect);
+    painter.translate(pictureOriginOf(PageId::Layout));
+    RenderPagePicture(painter, PictureFor(PageId::Layout));
+    painter.end();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (!updateRect.contains(x, y) && qAlpha(image.pixel(x, y)) != 0)
@@ -277,12 +211,11 @@ void tst_PictureRenderer::justifiedLayoutLineEndsAtItsX()
     QFETCH(double, endX);
 
     // Stop short of the note box's outline, 7 pixels right of text 10's end.
-    const auto [left, right] = inkedColumns(layoutOnWhite(), baseline, size,
+    const auto [left, right] = inkedColumns(layoutOnWhite(), PageId::Layout, baseline, size,
                                             int(toPixels(startX)) - 3, int(toPixels(endX)) + 5);
     QVERIFY(right >= 0);
-    QVERIFY2(
-        qAbs(right + 1 - toPixels(endX)) <= 1.0,
-        qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(endX))));
+    QVERIFY2(qAbs(right + 1 - toPixels(endX)) <= 1.0,
+             qPrintable(inkEdge("ends", right + 1, toPixels(endX))));
     QVERIFY(left >= toPixels(startX) - 1);
 }
 
@@ -325,16 +258,14 @@ void tst_PictureRenderer::naturalLayoutLineStartsAtItsX()
     // Natural spacing: the line is as long as the font makes it, but never
     // longer than a stated end.
     const double end = statedEnd > 0 ? qMin(ink.right(), statedEnd) : ink.right();
-    const auto [left, right] = inkedColumns(
-        layoutOnWhite(), baseline, size, int(toPixels(startX)) - 4, int(toPixels(ink.right())) + 3);
+    const auto [left, right]
+        = inkedColumns(layoutOnWhite(), PageId::Layout, baseline, size, int(toPixels(startX)) - 4,
+                       int(toPixels(ink.right())) + 3);
     QVERIFY(left >= 0);
-    QVERIFY2(
-        qAbs(left - toPixels(ink.left())) <= 1.0,
-        qPrintable(
-            QStringLiteral("ink starts at %1, wanted %2").arg(left).arg(toPixels(ink.left()))));
-    QVERIFY2(
-        qAbs(right + 1 - toPixels(end)) <= 1.0,
-        qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(end))));
+    QVERIFY2(qAbs(left - toPixels(ink.left())) <= 1.0,
+             qPrintable(inkEdge("starts", left, toPixels(ink.left()))));
+    QVERIFY2(qAbs(right + 1 - toPixels(end)) <= 1.0,
+             qPrintable(inkEdge("ends", right + 1, toPixels(end))));
 }
 
 void tst_PictureRenderer::justifiedLineEndsAtItsXInAnySize_data()
@@ -363,12 +294,12 @@ void tst_PictureRenderer::justifiedLineEndsAtItsXInAnySize()
                                 14300,
                                 { TextLine { QPointF(startX, baseline), text, size, bold,
                                              PictureColour::Black, endX } } };
-    const QImage image = render(picture, PageSize, PictureOrigin, Qt::white);
-    const auto [left, right] = inkedColumns(image, baseline, size, 0, image.width() - 1);
+    // Laid where the Layout page lays its own picture.
+    const QImage image = renderPicture(picture, pictureOriginOf(PageId::Layout), Qt::white);
+    const auto [left, right] = inkedColumns(image, PageId::Layout, baseline, size);
     QVERIFY(right >= 0);
-    QVERIFY2(
-        qAbs(right + 1 - toPixels(endX)) <= 1.0,
-        qPrintable(QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(endX))));
+    QVERIFY2(qAbs(right + 1 - toPixels(endX)) <= 1.0,
+             qPrintable(inkEdge("ends", right + 1, toPixels(endX))));
     QVERIFY(qAbs(left - toPixels(startX)) <= 2.0);
 }
 
@@ -396,7 +327,7 @@ void tst_PictureRenderer::stitchLineDashes()
     QFETCH(double, inkRight);
 
     const PagePicture picture { 14300, 14300, { StitchLine { from, to } } };
-    const QImage image = render(picture, PageSize, QPoint(), Qt::white);
+    const QImage image = renderPicture(picture, QPointF(), Qt::white);
     const int row = int(toPixels(from.y()));
     int runs = 0;
     int left = -1;
@@ -423,7 +354,7 @@ void tst_PictureRenderer::dimensionArrow()
     const PagePicture picture { 14300,
                                 14300,
                                 { DimensionArrow { QPointF(322, 2241), QPointF(13853, 2241) } } };
-    const QImage image = render(picture, PageSize, QPoint(), Qt::white);
+    const QImage image = renderPicture(picture, QPointF(), Qt::white);
     const int shaftRow = int(toPixels(2241));
     auto inkedRows = [&](int x) {
         int rows = 0;
@@ -445,7 +376,7 @@ void tst_PictureRenderer::dimensionArrow()
 void tst_PictureRenderer::separatorRule()
 {
     const PagePicture picture { 14300, 14300, { SeparatorRule { 0, 14300, 2640 } } };
-    const QImage image = render(picture, PageSize, QPoint(), Qt::transparent);
+    const QImage image = renderPicture(picture, QPointF(), Qt::transparent);
     // y 2640-2680 is 99.8-101.3 pixels: row 100 is covered whole.
     QVERIFY(isSolid(image.pixel(300, 100), PictureColour::RuleGrey));
     QCOMPARE(qAlpha(image.pixel(300, 98)), 0);
@@ -463,7 +394,7 @@ void tst_PictureRenderer::outlinedPolygon()
                           PictureColour::Inside,
                           PictureColour::Black } }
     };
-    const QImage image = render(picture, PageSize, QPoint(), Qt::transparent);
+    const QImage image = renderPicture(picture, QPointF(), Qt::transparent);
     const int y = 75;
     QCOMPARE(qAlpha(image.pixel(36, y)), 0);
     QVERIFY(isSolid(image.pixel(37, y), PictureColour::Black));
@@ -474,6 +405,27 @@ void tst_PictureRenderer::outlinedPolygon()
     QCOMPARE(qAlpha(image.pixel(114, y)), 0);
     QVERIFY(isSolid(image.pixel(75, 37), PictureColour::Black));
     QVERIFY(isSolid(image.pixel(75, 113), PictureColour::Black));
+}
+
+void tst_PictureRenderer::cordPiecesJoinWithoutALine()
+{
+    // A cord 6 pixels thick from 37.8 to 113.4 pixels drawn in two open
+    // pieces that meet at 75.6, and below it a whole cord with outlined ends.
+    const PagePicture picture { 14300,
+                                14300,
+                                { CordPath { { { 1000, 2000 }, { 2000, 2000 } }, 160, false },
+                                  CordPath { { { 2000, 2000 }, { 3000, 2000 } }, 160, false },
+                                  CordPath { { { 1000, 3000 }, { 3000, 3000 } }, 160 } } };
+    const QImage image = renderPicture(picture, QPointF(), Qt::white);
+    const int joined = int(toPixels(2000));
+    for (int x = 38; x <= 112; ++x) {
+        QVERIFY2(isSolid(image.pixel(x, joined), PictureColour::Cord),
+                 qPrintable(QString::number(x)));
+        QVERIFY(isInk(image.pixel(x, joined - 3)) && isInk(image.pixel(x, joined + 3)));
+    }
+    const int whole = int(toPixels(3000));
+    QVERIFY(isInk(image.pixel(37, whole)) && isInk(image.pixel(113, whole)));
+    QVERIFY(isSolid(image.pixel(75, whole), PictureColour::Cord));
 }
 
 QTEST_MAIN(tst_PictureRenderer)

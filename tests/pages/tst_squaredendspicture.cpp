@@ -1,10 +1,8 @@
-#include "pagepicture.h"
 #include "picturegeometry.h"
+#include "pixellook.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImage>
-#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
@@ -13,9 +11,6 @@
 
 namespace {
 
-// The page's client area and where the picture sits in it (360 twips down).
-constexpr QSize PageSize(541, 575);
-constexpr QPoint PictureOrigin(0, 24);
 // Nothing is drawn below twips y 7740, well clear of the print label.
 constexpr int LowestRowAllowed = 7740 / 15 - 1;
 
@@ -26,52 +21,17 @@ const PagePicture &squaredEnds()
     return PictureFor(PageId::SquaredEnds);
 }
 
-QImage render(QColor background)
-{
-    QImage image(PageSize, QImage::Format_ARGB32);
-    image.fill(background);
-    QPainter painter(&image);
-    painter.translate(PictureOrigin);
-    RenderPagePicture(painter, squaredEnds());
-    painter.end();
-    return image;
-}
-
 const QImage &pageImage()
 {
-    static const QImage image = render(Qt::transparent);
+    static const QImage image = renderPictureOnPage(PageId::SquaredEnds, Qt::transparent);
     return image;
 }
 
 // Text is checked over white, as the page shows it.
 const QImage &pageOnWhite()
 {
-    static const QImage image = render(Qt::white);
+    static const QImage image = renderPictureOnPage(PageId::SquaredEnds);
     return image;
-}
-
-double toPixels(double units)
-{
-    return units * PixelsPerPictureUnit;
-}
-
-bool isInk(QRgb pixel)
-{
-    return qGray(pixel) < 128;
-}
-
-// What a pixel must show: a colour covering at least `alpha` of it (thin
-// figures cover only part of a pixel), or, with alpha 0, nothing at all.
-QColor solid(QRgb colour, int alpha = 250)
-{
-    QColor look(colour);
-    look.setAlpha(alpha);
-    return look;
-}
-
-QColor nothing()
-{
-    return QColor(Qt::transparent);
 }
 
 QPointF centreOf(const QPolygonF &dash)
@@ -113,44 +73,42 @@ private slots:
 void tst_SquaredEndsPicture::pixels_data()
 {
     QTest::addColumn<QPoint>("pixel");
-    QTest::addColumn<QColor>("look");
+    QTest::addColumn<Look>("look");
 
     // Page pixels; the picture starts 24 pixels down.
-    QTest::newRow("rule under the text block") << QPoint(300, 254) << solid(0x999999, 200);
-    QTest::newRow("rule, left end") << QPoint(2, 254) << solid(0x999999, 200);
-    QTest::newRow("rule, right end") << QPoint(539, 254) << solid(0x999999, 200);
-    QTest::newRow("rule has no outline above") << QPoint(300, 252) << nothing();
-    QTest::newRow("rule has no outline below") << QPoint(300, 255) << nothing();
-    QTest::newRow("body") << QPoint(302, 402) << solid(PictureColour::Inside);
-    QTest::newRow("lower jaw, flat peak") << QPoint(56, 443) << solid(PictureColour::Inside);
-    QTest::newRow("upper jaw, left of its seam") << QPoint(83, 424) << solid(FoldedPeak);
-    QTest::newRow("upper jaw, right of its seam") << QPoint(120, 451) << solid(FoldedPeak);
-    QTest::newRow("top fold") << QPoint(490, 355) << solid(PictureColour::Outside);
-    QTest::newRow("first dash on the lower jaw") << QPoint(40, 460) << solid(PictureColour::Black);
-    QTest::newRow("gap after it") << QPoint(44, 463) << solid(PictureColour::Inside);
-    QTest::newRow("first dash on the upper jaw") << QPoint(90, 387) << solid(PictureColour::Black);
-    QTest::newRow("gap after it, light blue") << QPoint(94, 391) << solid(FoldedPeak);
-    QTest::newRow("seam letter B, white on blue") << QPoint(74, 459) << solid(PictureColour::White);
-    QTest::newRow("rising cord end") << QPoint(463, 296) << solid(PictureColour::Cord);
-    QTest::newRow("left margin under the text block") << QPoint(100, 240) << nothing();
-    QTest::newRow("beside the cord ends") << QPoint(520, 300) << nothing();
-    QTest::newRow("below the bag") << QPoint(450, 480) << nothing();
-    QTest::newRow("left of the jaws") << QPoint(5, 470) << nothing();
+    QTest::newRow("rule under the text block") << QPoint(300, 254) << Look::exactly(0x999999, 200);
+    QTest::newRow("rule, left end") << QPoint(2, 254) << Look::exactly(0x999999, 200);
+    QTest::newRow("rule, right end") << QPoint(539, 254) << Look::exactly(0x999999, 200);
+    QTest::newRow("rule has no outline above") << QPoint(300, 252) << Look::nothing();
+    QTest::newRow("rule has no outline below") << QPoint(300, 255) << Look::nothing();
+    QTest::newRow("body") << QPoint(302, 402) << Look::exactly(PictureColour::Inside);
+    QTest::newRow("lower jaw, flat peak")
+        << QPoint(56, 443) << Look::exactly(PictureColour::Inside);
+    QTest::newRow("upper jaw, left of its seam") << QPoint(83, 424) << Look::exactly(FoldedPeak);
+    QTest::newRow("upper jaw, right of its seam") << QPoint(120, 451) << Look::exactly(FoldedPeak);
+    QTest::newRow("top fold") << QPoint(490, 355) << Look::exactly(PictureColour::Outside);
+    QTest::newRow("first dash on the lower jaw")
+        << QPoint(40, 460) << Look::exactly(PictureColour::Black);
+    QTest::newRow("gap after it") << QPoint(44, 463) << Look::exactly(PictureColour::Inside);
+    QTest::newRow("first dash on the upper jaw")
+        << QPoint(90, 387) << Look::exactly(PictureColour::Black);
+    QTest::newRow("gap after it, light blue") << QPoint(94, 391) << Look::exactly(FoldedPeak);
+    QTest::newRow("seam letter B, white on blue")
+        << QPoint(74, 459) << Look::exactly(PictureColour::White);
+    QTest::newRow("rising cord end") << QPoint(463, 296) << Look::exactly(PictureColour::Cord);
+    QTest::newRow("left margin under the text block") << QPoint(100, 240) << Look::nothing();
+    QTest::newRow("beside the cord ends") << QPoint(520, 300) << Look::nothing();
+    QTest::newRow("below the bag") << QPoint(450, 480) << Look::nothing();
+    QTest::newRow("left of the jaws") << QPoint(5, 470) << Look::nothing();
 }
 
 void tst_SquaredEndsPicture::pixels()
 {
     QFETCH(QPoint, pixel);
-    QFETCH(QColor, look);
+    QFETCH(Look, look);
 
     const QRgb actual = pageImage().pixel(pixel);
-    const QString seen = QString::number(actual, 16);
-    if (look.alpha() == 0) {
-        QVERIFY2(qAlpha(actual) == 0, qPrintable(seen));
-    } else {
-        QVERIFY2(qAlpha(actual) >= look.alpha(), qPrintable(seen));
-        QVERIFY2((actual & RGB_MASK) == (look.rgb() & RGB_MASK), qPrintable(seen));
-    }
+    QVERIFY2(look.isShownBy(actual), qPrintable(describePixel(actual, pixel)));
 }
 
 void tst_SquaredEndsPicture::stitchRowsAcrossTheJaws_data()
@@ -250,33 +208,15 @@ void tst_SquaredEndsPicture::textStartsAndEndsAtItsPlace()
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(qRound(CharacterHeight::Pt10));
     const QRectF ink = QFontMetricsF(font).tightBoundingRect(text).translated(start);
-    // Between the x-height and the baseline, so the rows above and below stay out.
-    const int top
-        = int(std::ceil(toPixels(start.y() - 0.7 * CharacterHeight::Pt10))) + PictureOrigin.y();
-    const int bottom = int(std::ceil(toPixels(start.y()))) + PictureOrigin.y() - 1;
     const QImage &image = pageOnWhite();
-    int left = -1;
-    int right = -1;
-    for (int x = int(toPixels(start.x())) - 4;
-         x <= qMin(image.width() - 1, int(toPixels(ink.right())) + 3); ++x) {
-        for (int y = top; y <= bottom; ++y) {
-            if (isInk(image.pixel(x, y))) {
-                if (left < 0)
-                    left = x;
-                right = x;
-                break;
-            }
-        }
-    }
+    const auto [left, right]
+        = inkedColumns(image, PageId::SquaredEnds, start.y(), CharacterHeight::Pt10,
+                       int(toPixels(start.x())) - 4, int(toPixels(ink.right())) + 3);
     QVERIFY(left >= 0);
-    QVERIFY2(
-        qAbs(left - toPixels(ink.left())) <= 1.0,
-        qPrintable(
-            QStringLiteral("ink starts at %1, wanted %2").arg(left).arg(toPixels(ink.left()))));
-    QVERIFY2(
-        qAbs(right + 1 - toPixels(ink.right())) <= 1.0,
-        qPrintable(
-            QStringLiteral("ink ends at %1, wanted %2").arg(right + 1).arg(toPixels(ink.right()))));
+    QVERIFY2(qAbs(left - toPixels(ink.left())) <= 1.0,
+             qPrintable(inkEdge("starts", left, toPixels(ink.left()))));
+    QVERIFY2(qAbs(right + 1 - toPixels(ink.right())) <= 1.0,
+             qPrintable(inkEdge("ends", right + 1, toPixels(ink.right()))));
     QVERIFY(right < image.width() - 1);
 }
 

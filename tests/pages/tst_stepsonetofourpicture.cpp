@@ -1,4 +1,4 @@
-#include "pictureimage.h"
+#include "pixellook.h"
 
 #include <QTest>
 
@@ -6,8 +6,6 @@
 // strip, given in the picture's own units.
 
 namespace {
-
-enum class Look { Dark, Colour };
 
 const QImage &page()
 {
@@ -29,69 +27,52 @@ private slots:
 
 void tst_StepsOneToFourPicture::pixels_data()
 {
-    QTest::addColumn<QPointF>("units");
-    QTest::addColumn<Look>("look");
-    QTest::addColumn<QRgb>("colour");
-
+    addPointColumns();
     using namespace PictureColour;
-    auto colour = [](const char *name, QPointF units, QRgb rgb) {
-        QTest::newRow(name) << units << Look::Colour << rgb;
-    };
-    auto dark = [](const char *name, QPointF units) {
-        QTest::newRow(name) << units << Look::Dark << Black;
-    };
 
-    colour("legend, blue box", QPointF(4400, 700), Inside);
-    colour("legend, red box", QPointF(13700, 700), Outside);
-    dark("legend, blue box outline", QPointF(337, 450));
-    colour("between the legend boxes", QPointF(7000, 450), White);
-    colour("rule under the legend", QPointF(7000, 1011), RuleGrey);
-    colour("rule under step 4", QPointF(300, 13336), RuleGrey);
+    colourRow("legend, blue box", QPointF(4400, 700), Inside);
+    colourRow("legend, red box", QPointF(13700, 700), Outside);
+    darkRow("legend, blue box outline", QPointF(337, 450));
+    colourRow("between the legend boxes", QPointF(7000, 450), White);
+    colourRow("rule under the legend", QPointF(7000, 1011), RuleGrey);
+    colourRow("rule under step 4", QPointF(300, 13336), RuleGrey);
 
-    colour("step 1 sheet", QPointF(3000, 1500), Inside);
-    colour("step 1 sheet above a trough of its torn edge", QPointF(329 + 9600, 3900), Inside);
-    colour("step 1 white below a crest of its torn edge", QPointF(329 + 7800, 3800), White);
-    dark("step 1 arrowhead by its left tip", QPointF(420, 2241));
-    dark("step 1 arrowhead's base", QPointF(600, 2290));
-    colour("step 1 left of the arrow's tip", QPointF(250, 2341), White);
-    dark("step 1 arrow's shaft", QPointF(7000, 2241));
+    colourRow("step 1 sheet", QPointF(3000, 1500), Inside);
+    colourRow("step 1 sheet above a trough of its torn edge", QPointF(329 + 9600, 3900), Inside);
+    colourRow("step 1 white below a crest of its torn edge", QPointF(329 + 7800, 3800), White);
+    darkRow("step 1 arrowhead by its left tip", QPointF(420, 2241));
+    darkRow("step 1 arrowhead's base", QPointF(600, 2290));
+    colourRow("step 1 left of the arrow's tip", QPointF(250, 2341), White);
+    darkRow("step 1 arrow's shaft", QPointF(7000, 2241));
 
-    colour("step 2 fold", QPointF(3000, 5000), Outside);
-    dark("step 2 first stitch dash", QPointF(13706, 5500));
-    colour("step 2 gap after the first dash", QPointF(13576, 5500), Outside);
-    dark("step 2 arrowhead at the top of the fold", QPointF(6690, 4500));
-    colour("step 2 sheet under the fold", QPointF(1500, 6500), Inside);
+    colourRow("step 2 fold", QPointF(3000, 5000), Outside);
+    darkRow("step 2 first stitch dash", QPointF(13706, 5500));
+    colourRow("step 2 gap after the first dash", QPointF(13576, 5500), Outside);
+    darkRow("step 2 arrowhead at the top of the fold", QPointF(6690, 4500));
+    colourRow("step 2 sheet under the fold", QPointF(1500, 6500), Inside);
 
-    colour("step 3 corner cut", QPointF(500, 7500), White);
-    colour("step 3 fold beside the corner cut", QPointF(1000, 8300), Outside);
-    colour("step 3 right corner cut", QPointF(13700, 7500), White);
-    dark("step 3 left corner seam", QPointF(1482, 7440));
-    dark("step 3 corner fold arrow's head", QPointF(360, 8028));
+    colourRow("step 3 corner cut", QPointF(500, 7500), White);
+    colourRow("step 3 fold beside the corner cut", QPointF(1000, 8300), Outside);
+    colourRow("step 3 right corner cut", QPointF(13700, 7500), White);
+    darkRow("step 3 left corner seam", QPointF(1482, 7440));
+    darkRow("step 3 corner fold arrow's head", QPointF(360, 8028));
 
-    colour("step 4 drawstring", QPointF(5000, 10950), Cord);
-    dark("step 4 drawstring border", QPointF(5000, 10820));
-    dark("step 4 centre mark, first dash", QPointF(7100, 10728));
-    colour("step 4 centre mark, fold in the first gap", QPointF(7100, 10782), Outside);
-    dark("step 4 left half arrowhead at the centre", QPointF(7060, 11426));
-    colour("step 4 fold below the drawstring", QPointF(3000, 11600), Outside);
+    colourRow("step 4 drawstring", QPointF(5000, 10950), Cord);
+    darkRow("step 4 drawstring border", QPointF(5000, 10820));
+    darkRow("step 4 centre mark, first dash", QPointF(7100, 10728));
+    colourRow("step 4 centre mark, fold in the first gap", QPointF(7100, 10782), Outside);
+    darkRow("step 4 left half arrowhead at the centre", QPointF(7060, 11426));
+    colourRow("step 4 fold below the drawstring", QPointF(3000, 11600), Outside);
 }
 
 void tst_StepsOneToFourPicture::pixels()
 {
     QFETCH(QPointF, units);
     QFETCH(Look, look);
-    QFETCH(QRgb, colour);
 
     const QPoint pixel = pagePixelOf(PageId::Steps1to4, units);
     const QRgb actual = page().pixel(pixel);
-    const QString seen = QStringLiteral("%1 at page pixel %2, %3")
-                             .arg(actual & RGB_MASK, 6, 16, QLatin1Char('0'))
-                             .arg(pixel.x())
-                             .arg(pixel.y());
-    if (look == Look::Dark)
-        QVERIFY2(isDark(actual), qPrintable(seen));
-    else
-        QVERIFY2(isNear(actual, colour), qPrintable(seen));
+    QVERIFY2(look.isShownBy(actual), qPrintable(describePixel(actual, pixel)));
 }
 
 void tst_StepsOneToFourPicture::tornEdgeRemovesTheBottomOutline()
@@ -120,8 +101,7 @@ void tst_StepsOneToFourPicture::headingsAreYellowOnBlue()
     // Each "STEP n" has solid yellow strokes and no black ones.
     for (const QPointF baseline :
          { QPointF(397, 2990), QPointF(370, 6112), QPointF(397, 9075), QPointF(370, 12329) }) {
-        const QRect heading(pagePixelOf(PageId::Steps1to4, baseline - QPointF(0, 350)),
-                            pagePixelOf(PageId::Steps1to4, baseline + QPointF(1700, 0)));
+        const QRect heading = stepHeadingArea(PageId::Steps1to4, baseline);
         int yellow = 0;
         for (int y = heading.top(); y < heading.bottom(); ++y) {
             for (int x = heading.left(); x <= heading.right(); ++x) {

@@ -13,7 +13,8 @@ private slots:
     void gapsKeepTheirProportions();
     void singleWordStaysAtStart();
     void outerSpacesAreIgnored();
-    void tooLongLineOverrunsWithoutOverlap();
+    void tooLongLineIsCondensedKeepingItsSpaces_data();
+    void tooLongLineIsCondensedKeepingItsSpaces();
 
 private:
     static QFont font(int pixelSize = 353, bool bold = false)
@@ -51,7 +52,9 @@ void tst_TextLayout::lastInkMeetsEnd()
     QFETCH(qreal, endX);
 
     const QFontMetricsF metrics(font);
-    const std::vector<PlacedWord> words = justifyLine(metrics, text, startX, endX);
+    const JustifiedLine line = justifyLine(metrics, text, startX, endX);
+    const std::vector<PlacedWord> &words = line.words;
+    QCOMPARE(line.condense, 1.0);
     QVERIFY(words.size() >= 2);
     QCOMPARE(words.front().x, startX);
     const PlacedWord &last = words.back();
@@ -62,7 +65,7 @@ void tst_TextLayout::gapsKeepTheirProportions()
 {
     const QFontMetricsF metrics(font());
     const std::vector<PlacedWord> words
-        = justifyLine(metrics, QStringLiteral("aa  bb cc"), 0, 5000);
+        = justifyLine(metrics, QStringLiteral("aa  bb cc"), 0, 5000).words;
     QCOMPARE(words.size(), std::size_t(3));
     const qreal doubleGap = words[1].x - words[0].x - metrics.horizontalAdvance(words[0].word);
     const qreal singleGap = words[2].x - words[1].x - metrics.horizontalAdvance(words[1].word);
@@ -73,7 +76,8 @@ void tst_TextLayout::gapsKeepTheirProportions()
 void tst_TextLayout::singleWordStaysAtStart()
 {
     const QFontMetricsF metrics(font());
-    const std::vector<PlacedWord> words = justifyLine(metrics, QStringLiteral("word"), 100, 9000);
+    const std::vector<PlacedWord> words
+        = justifyLine(metrics, QStringLiteral("word"), 100, 9000).words;
     QCOMPARE(words.size(), std::size_t(1));
     QCOMPARE(words.front().word, QStringLiteral("word"));
     QCOMPARE(words.front().x, 100.0);
@@ -83,7 +87,7 @@ void tst_TextLayout::outerSpacesAreIgnored()
 {
     const QFontMetricsF metrics(font());
     const std::vector<PlacedWord> words
-        = justifyLine(metrics, QStringLiteral("  one two "), 0, 4000);
+        = justifyLine(metrics, QStringLiteral("  one two "), 0, 4000).words;
     QCOMPARE(words.size(), std::size_t(2));
     QCOMPARE(words[0].word, QStringLiteral("one"));
     QCOMPARE(words[0].x, 0.0);
@@ -91,13 +95,45 @@ void tst_TextLayout::outerSpacesAreIgnored()
             < 0.01);
 }
 
-void tst_TextLayout::tooLongLineOverrunsWithoutOverlap()
+void tst_TextLayout::tooLongLineIsCondensedKeepingItsSpaces_data()
 {
-    const QFontMetricsF metrics(font());
-    const std::vector<PlacedWord> words
-        = justifyLine(metrics, QStringLiteral("far too long for its measure"), 0, 500);
-    for (std::size_t i = 1; i < words.size(); ++i)
-        QVERIFY(words[i].x >= words[i - 1].x + metrics.horizontalAdvance(words[i - 1].word) - 1e-9);
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("startX");
+    QTest::addColumn<qreal>("endX");
+
+    QTest::newRow("far too long for its measure")
+        << font() << QStringLiteral("far too long for its measure") << 0.0 << 500.0;
+    // A face much wider than Arial, as on a system without Liberation Sans:
+    // a line of the Layout page's text block at its own measure.
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPixelSize(353);
+    QTest::newRow("Layout text 6 in DejaVu Sans")
+        << wide
+        << QStringLiteral("drawstring that is significantly smaller or larger than this value "
+                          "then you may have to")
+        << 306.0 << 14018.0;
+}
+
+void tst_TextLayout::tooLongLineIsCondensedKeepingItsSpaces()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, text);
+    QFETCH(qreal, startX);
+    QFETCH(qreal, endX);
+
+    const QFontMetricsF metrics(font);
+    const JustifiedLine line = justifyLine(metrics, text, startX, endX);
+    QVERIFY(line.condense < 1);
+    const qreal space = metrics.horizontalAdvance(u' ');
+    for (std::size_t i = 1; i < line.words.size(); ++i) {
+        const qreal gap = line.words[i].x - line.words[i - 1].x
+            - metrics.horizontalAdvance(line.words[i - 1].word);
+        QVERIFY2(gap >= MinimumGapScale * space - 1e-9, qPrintable(QString::number(gap)));
+    }
+    const PlacedWord &last = line.words.back();
+    const qreal inkEnd = last.x + metrics.tightBoundingRect(last.word).right();
+    QVERIFY(qAbs(startX + (inkEnd - startX) * line.condense - endX) < 0.01);
 }
 
 QTEST_MAIN(tst_TextLayout)

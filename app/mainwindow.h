@@ -14,6 +14,7 @@ class PageWindow;
 class QLabel;
 class QRadioButton;
 class QSlider;
+class TextLabel;
 
 // The main window: the control panel with the photograph, the two sliders, the
 // page buttons and the unit choice. It owns the application state and the five
@@ -60,8 +61,8 @@ private:
     double ConvertedLength = 0;
 
     // Controls named as designed.
-    QLabel *Diameter = nullptr;
-    QLabel *Length = nullptr;
+    TextLabel *Diameter = nullptr;
+    TextLabel *Length = nullptr;
     QLabel *lbl1 = nullptr;
     QLabel *lbl2 = nullptr;
     QSlider *DiameterSlider = nullptr;

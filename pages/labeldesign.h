@@ -35,13 +35,17 @@ inline constexpr LabelLook Boxed { 0x000000, LabelFill::Colour, 0xFFFFFF, true }
 
 // One text label of a window: its object name, place and size in twips,
 // font, alignment, look and the caption it is created with.
-struct LabelSpec {
+struct LabelDesign {
     const char *name;
     QRect twips;
     FontSpec font;
     Qt::Alignment alignment;
     LabelLook look;
     const char *caption;
+    // For a value label: what the value is. A screen reader hears it before
+    // the value and its unit ("Material width 58.55 cm"), since the caption
+    // beside a value ("WIDTH =") does not tell the material from the bag.
+    const char *meaning = nullptr;
     const char *opens = nullptr; // for a link label: the address a click opens
 };
 

@@ -1,0 +1,398 @@
+#include "mainwindow.h"
+
+#include "abouttext.h"
+#include "accessibility.h"
+#include "bagdimensions.h"
+#include "clicklabel.h"
+#include "designlabel.h"
+#include "layoutdiagram.h"
+#include "numberformat.h"
+#include "pagecontent.h"
+#include "pagewindow.h"
+#include "photograph.h"
+#include "retainedsurface.h"
+#include "systemprinter.h"
+#include "textlabel.h"
+#include "unitconstants.h"
+#include "unitconversion.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+// The page's left edge meets the right edge of the main window's client area.
+constexpr int PageOffsetX = 3570 / TwipsPerPixel;
+
+constexpr QSize ClientSize { 235, 555 };
+
+constexpr FontSpec Heading { "Arial", 14.25, true };
+constexpr FontSpec ButtonFont { "Arial", 9.75, true };
+constexpr FontSpec OptionFont { "Arial", 9.75 };
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
+constexpr LabelLook White { 0xFFFFFF, LabelFill::None };
+constexpr LabelLook Bar { 0xFF0000, LabelFill::Colour, 0xFF0000, true };
+constexpr LabelLook PageButton { 0xFFFFFF, LabelFill::Colour, 0x0000FF };
+
+const LabelDesign MainLabels[] = {
+    { "Shape1", QRect(0, 3600, 3495, 75), Heading, Centre, Bar, "" },
+    { "Label10", QRect(120, 3720, 1575, 1065), Heading, Centre, White, "DIAMETER OF OPENING" },
+    { "Diameter", QRect(1920, 4050, 855, 375), Heading, Right, White, "18", "Diameter of opening" },
+    { "lbl1", QRect(2820, 4050, 495, 345), Heading, Centre, White, "cm" },
+    { "Shape3", QRect(0, 5160, 3495, 75), Heading, Centre, Bar, "" },
+    { "Label9", QRect(240, 5400, 1215, 345), Heading, Centre, White, "LENGTH" },
+    { "Length", QRect(2040, 5400, 615, 375), Heading, Right, White, "79", "Bag length" },
+    { "lbl2", QRect(2760, 5400, 495, 345), Heading, Centre, White, "cm" },
+    { "Shape2", QRect(0, 6270, 3495, 75), Heading, Centre, Bar, "" },
+    { "Shape4", QRect(0, 7800, 3495, 75), Heading, Centre, Bar, "" },
+};
+
+struct PageButtonSpec {
+    PageId page;
+    LabelDesign label;
+};
+
+const PageButtonSpec PageButtons[] = {
+    { PageId::Introduction,
+      { "btnIntroduction", QRect(30, 6405, 3450, 240), ButtonFont, Centre, PageButton,
+        "INTRODUCTION" } },
+    { PageId::Layout,
+      { "btnLayout", QRect(30, 6675, 3450, 240), ButtonFont, Centre, PageButton, "LAYOUT" } },
+    { PageId::Steps1to4,
+      { "btnSteps1to4", QRect(30, 6945, 3450, 240), ButtonFont, Centre, PageButton,
+        "STEPS 1 - 4" } },
+    { PageId::Steps5to8,
+      { "btnSteps5to8", QRect(30, 7215, 3450, 240), ButtonFont, Centre, PageButton,
+        "STEPS 5 - 8" } },
+    { PageId::SquaredEnds,
+      { "btnSquareBottomDetail", QRect(30, 7485, 3450, 240), ButtonFont, Centre, PageButton,
+        "SQUARE END (Optional)" } },
+};
+
+QSlider *createSlider(const char *name, const QString &accessibleName, QRect twips,
+                      SliderRange range, int position, QWidget *parent)
+{
+    auto *slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QString::fromLatin1(name));
+    slider->setAccessibleName(accessibleName);
+    slider->setGeometry(TwipsToPixels(twips));
+    slider->setRange(range.minimum, range.maximum);
+    slider->setValue(position);
+    slider->setSingleStep(1);
+    slider->setPageStep(5);
+    // During a drag the thumb's position arrives through sliderMoved; the
+    // value itself changes once, when the thumb is let go.
+    slider->setTracking(false);
+    return slider;
+}
+
+QRadioButton *createOption(const char *name, const char *caption, QRect twips, QWidget *parent)
+{
+    auto *option = new QRadioButton(QString::fromLatin1(caption), parent);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setGeometry(TwipsToPixels(twips));
+    option->setFont(DesignFont(OptionFont));
+    // In a face wider than the one the window was laid out for, the caption
+    // is narrowed to fit rather than cut.
+    const int textWidth = option->fontMetrics().horizontalAdvance(option->text());
+    const int overrun = option->sizeHint().width() - option->width();
+    if (overrun > 0 && textWidth > overrun) {
+        QFont narrower = option->font();
+        narrower.setStretch(100 * (textWidth - overrun) / textWidth);
+        option->setFont(narrower);
+    }
+    QPalette palette = option->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    option->setPalette(palette);
+    return option;
+}
+
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+// Qt gives a slider no value text over AT-SPI, so its unit goes in the
+// description, which Orca reads after the number: "18 cm". Only a new text is
+// written, since every write is announced.
+void describeValue(QSlider *slider, const QString &value, const QString &unit)
+{
+    const QString description = value + u' ' + unit.trimmed();
+    if (description != slider->accessibleDescription())
+        slider->setAccessibleDescription(description);
+}
+
+} // namespace
+
+Main::Main(PagePrinter *printer)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowCloseButtonHint)
+{
+    InstallFontSubstitutes();
+    InstallAccessibleInterfaces();
+
+    if (!printer) {
+        m_ownPrinter = std::make_unique<SystemPrinter>();
+        printer = m_ownPrinter.get();
+    }
+    for (PageId id : AllPages)
+        m_pages[static_cast<int>(id) - 1]
+            = std::make_unique<PageWindow>(PageContentFor(id), *printer);
+
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Zarvo Kite Bag"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    buildMenus();
+    buildControls();
+    startUp();
+}
+
+Main::~Main() = default;
+
+PageWindow *Main::page(PageId id) const
+{
+    return m_pages[static_cast<int>(id) - 1].get();
+}
+
+void Main::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("FileHeader"));
+    QAction *exit = file->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("MenuExit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("AboutHeader"));
+    QAction *about = help->addAction(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("MenuAbout"));
+    connect(about, &QAction::triggered, this, &Main::showAbout);
+}
+
+void Main::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("MainClient"));
+    client->setFixedSize(ClientSize);
+    QPalette black = client->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    client->setPalette(black);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    // The window is exactly the menu bar over the client area, and stays so.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *photograph = new Photograph(client);
+    photograph->setObjectName(QStringLiteral("Image1"));
+    photograph->setGeometry(TwipsToPixels(QRect(45, 60, 3420, 3480)));
+    photograph->setAccessibleName(QStringLiteral("Five finished drawstring bags on a cutting mat"));
+
+    for (const LabelDesign &design : MainLabels)
+        CreateDesignLabel(design, client);
+    client->findChild<QLabel *>(QStringLiteral("Label10"))->setWordWrap(true);
+    Diameter = client->findChild<TextLabel *>(QStringLiteral("Diameter"));
+    Length = client->findChild<TextLabel *>(QStringLiteral("Length"));
+    lbl1 = client->findChild<QLabel *>(QStringLiteral("lbl1"));
+    lbl2 = client->findChild<QLabel *>(QStringLiteral("lbl2"));
+
+    const SliderRanges metric = SliderRangesFor(UnitSystem::Metric);
+    DiameterSlider = createSlider("DiameterSlider", QStringLiteral("Diameter of opening"),
+                                  QRect(120, 4830, 3240, 225), metric.diameter, 18, client);
+    LengthSlider = createSlider("LengthSlider", QStringLiteral("Length"),
+                                QRect(120, 5940, 3240, 225), metric.length, 79, client);
+    for (QSlider *slider : { DiameterSlider, LengthSlider }) {
+        connect(slider, &QSlider::valueChanged, this, &Main::CalculateBag);
+        connect(slider, &QSlider::sliderMoved, this, &Main::CalculateBag);
+    }
+
+    for (const PageButtonSpec &button : PageButtons) {
+        auto *label = static_cast<ClickLabel *>(CreateDesignLabel(button.label, client, true));
+        connect(label, &ClickLabel::clicked, this, [this, id = button.page] { showPage(id); });
+    }
+
+    optMetric = createOption("optMetric", "Metric Units", QRect(120, 7980, 1455, 255), client);
+    optImperial
+        = createOption("optImperial", "Imperial Units", QRect(1800, 7980, 1575, 255), client);
+    optMetric->setChecked(true);
+    // Only a newly selected option switches: a click on the selected one
+    // toggles nothing and so converts nothing.
+    connect(optMetric, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            switchUnits(UnitSystem::Metric);
+    });
+    connect(optImperial, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            switchUnits(UnitSystem::Imperial);
+    });
+
+    QWidget::setTabOrder(DiameterSlider, LengthSlider);
+    QWidget::setTabOrder(LengthSlider, optMetric);
+    QWidget::setTabOrder(optMetric, optImperial);
+    DiameterSlider->setFocus();
+}
+
+void Main::startUp()
+{
+    // The size first, then the place: a window placed before its size is
+    // fixed may have its frame pushed off the screen's corner.
+    layout()->activate();
+    move(0, 0);
+    PageWindow *layoutPage = page(PageId::Layout);
+    layoutPage->placeFrameAt(pos() + QPoint(PageOffsetX, 0));
+    layoutPage->show();
+    CurrentPage = PageId::Layout;
+    CalculateBag();
+}
+
+UnitSystem Main::unitSystem() const
+{
+    return optImperial->isChecked() ? UnitSystem::Imperial : UnitSystem::Metric;
+}
+
+void Main::CalculateBag()
+{
+    const UnitSystem system = unitSystem();
+    const UnitConstants units = UnitConstantsFor(system);
+    PageWindow *layoutPage = page(PageId::Layout);
+    PageWindow *stepsPage = page(PageId::Steps1to4);
+    RetainedSurface &surface = *layoutPage->surface();
+    surface.ClearSurface();
+
+    // The thumb's position, which during a drag runs ahead of the value.
+    const int diameter = DiameterSlider->sliderPosition();
+    const int length = LengthSlider->sliderPosition();
+    // Screen readers hear each value with its unit, which the screen shows beside it.
+    const QString unit = QString::fromLatin1(UnitTextFor(system));
+    Diameter->setValueText(text(FormatWholeNumber(diameter)), unit);
+    Length->setValueText(text(FormatWholeNumber(length)), unit);
+    describeValue(DiameterSlider, Diameter->text(), unit);
+    describeValue(LengthSlider, Length->text(), unit);
+
+    const BagDimensions bag = ComputeBagDimensions(system, diameter, length);
+    const auto write = [&unit](PageWindow *page, const char *label, const std::string &value) {
+        page->setLabelText(label, text(value), unit);
+    };
+    write(layoutPage, "MaterialWidthValue", FormatTwoDecimals(bag.MaterialWidth));
+    write(layoutPage, "MaterialLengthValue", FormatTwoDecimals(bag.MaterialLength));
+    write(layoutPage, "FinishedWidthValue", FormatOneDecimal(bag.FinishedWidth));
+    write(layoutPage, "FinishedLengthValue", FormatOneDecimal(bag.FinishedLength));
+    write(layoutPage, "Diameter", FormatWholeNumber(diameter));
+    write(layoutPage, "PerspectiveLength", FormatWholeNumber(bag.FinishedLength));
+    write(layoutPage, "DrawstringLength", FormatOneDecimal(bag.DrawstringLength));
+    write(stepsPage, "WidthTotal", FormatOneDecimal(bag.MaterialWidth));
+    write(stepsPage, "WidthLeft", FormatOneDecimal(bag.HalfWidth));
+    write(stepsPage, "WidthRight", FormatOneDecimal(bag.HalfWidth));
+
+    DrawLayoutDiagram(surface, units, bag);
+    layoutPage->update(surface.changedArea());
+}
+
+void Main::UpdateLabels()
+{
+    lbl1->setText(UnitText);
+    lbl2->setText(UnitText);
+    PageWindow *layoutPage = page(PageId::Layout);
+    for (const char *name : { "lbl3", "lbl4", "lbl5", "lbl6", "lbl7", "lbl8", "lbl9" })
+        layoutPage->setLabelText(name, UnitText);
+    PageWindow *stepsPage = page(PageId::Steps1to4);
+    for (const char *name : { "lbl10", "lbl13", "lbl14" })
+        stepsPage->setLabelText(name, UnitText);
+}
+
+void Main::switchUnits(UnitSystem target)
+{
+    LengthSlider->setEnabled(false);
+    DiameterSlider->setEnabled(false);
+
+    // When the user's click started the switch, both are already so.
+    QRadioButton *targetOption = target == UnitSystem::Imperial ? optImperial : optMetric;
+    QRadioButton *otherOption = target == UnitSystem::Imperial ? optMetric : optImperial;
+    otherOption->setChecked(false);
+    targetOption->setChecked(true);
+
+    UnitText = QString::fromLatin1(UnitTextFor(target));
+    UpdateLabels();
+
+    const AllowanceTexts allowances = AllowanceTextsFor(target);
+    PageWindow *layoutPage = page(PageId::Layout);
+    PageWindow *steps1to4 = page(PageId::Steps1to4);
+    PageWindow *steps5to8 = page(PageId::Steps5to8);
+    layoutPage->setLabelText("lblTopBottomSeam",
+                             QString::fromLatin1(allowances.layoutTopBottomSeam));
+    layoutPage->setLabelText("lblSideSeam", QString::fromLatin1(allowances.layoutSideSeam));
+    steps1to4->setLabelText("lblTopFoldover", QString::fromLatin1(allowances.topFoldover));
+    steps1to4->setLabelText("lblDogEarDimension", QString::fromLatin1(allowances.dogEarDimension));
+    steps5to8->setLabelText("lblTopDoubleFoldover",
+                            QString::fromLatin1(allowances.topDoubleFoldover));
+    steps1to4->setLabelText("lblTopBottomSeam", QString::fromLatin1(allowances.stepTwoSentence));
+    steps5to8->setLabelText("lblTopBottomSeam", QString::fromLatin1(allowances.stepFiveSentence));
+
+    // Both conversions read the old positions before either range changes.
+    ConvertedDiameter = ConvertPosition(DiameterSlider->value(), target);
+    ConvertedLength = ConvertPosition(LengthSlider->value(), target);
+
+    // Each new range or position that moves a slider raises its change
+    // event at once, which recalculates with the new unit system.
+    const SliderRanges ranges = SliderRangesFor(target);
+    DiameterSlider->setMinimum(ranges.diameter.minimum);
+    DiameterSlider->setMaximum(ranges.diameter.maximum);
+    DiameterSlider->setValue(ClampedPosition(ConvertedDiameter, ranges.diameter));
+    LengthSlider->setMinimum(ranges.length.minimum);
+    LengthSlider->setMaximum(ranges.length.maximum);
+    LengthSlider->setValue(ClampedPosition(ConvertedLength, ranges.length));
+
+    LengthSlider->setEnabled(true);
+    DiameterSlider->setEnabled(true);
+}
+
+void Main::HideForms()
+{
+    for (PageId id : AllPages)
+        page(id)->hide();
+}
+
+void Main::showPage(PageId id)
+{
+    CurrentPage = id;
+    HideForms();
+    PageWindow *chosen = page(id);
+    // Placed while hidden, so it never shows at its old place.
+    chosen->placeFrameAt(pos() + QPoint(PageOffsetX, 0));
+    chosen->show();
+    chosen->activateWindow();
+    if (id == PageId::Layout)
+        CalculateBag();
+}
+
+void Main::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized())
+        HideForms();
+    else if (CurrentPage)
+        page(*CurrentPage)->show(); // where it was last placed, not moved again
+}
+
+void Main::closeEvent(QCloseEvent *event)
+{
+    // Nothing to save and nothing to ask: every close request ends the program.
+    for (PageId id : AllPages)
+        page(id)->close();
+    event->accept();
+    QApplication::quit();
+}
+
+void Main::showAbout()
+{
+    QMessageBox::information(this, QStringLiteral("About Zarvo Kite Bag Calculator"), AboutText());
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// A page's picture as a screen reader meets it: its text in reading order as
+// the name, the drawing in one sentence as the description. It lies over the
+// picture but paints nothing and lets every mouse event through, so the page
+// looks and works the same.
+class PictureText : public QWidget {
+    Q_OBJECT
+
+public:
+    PictureText(const QString &text, const QString &drawing, QWidget *parent);
+};

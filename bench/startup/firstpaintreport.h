@@ -1,0 +1,56 @@
+#pragma once
+
+// Ends a start-up bench run from inside the program: once every watched
+// window has finished its first paint and the window system has it, prints
+// "painted <microseconds since the epoch>" on stdout and quits. The bench
+// script notes the time just before it starts the program, so nothing has to
+// poll for windows while the program starts.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+
+class FirstPaintReport : public QObject {
+public:
+    explicit FirstPaintReport(std::initializer_list<QWidget *> windows)
+    {
+        for (QWidget *window : windows) {
+            m_waiting.insert(window);
+            window->installEventFilter(this);
+        }
+        // A run that never paints ends all the same, and fails.
+        QTimer::singleShot(30000, this, [] { QCoreApplication::exit(1); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_waiting.remove(watched) && m_waiting.isEmpty()) {
+            // Queued, so the paint that got us here, its children's and the
+            // flush to the window system complete first.
+            QTimer::singleShot(0, this, &FirstPaintReport::report);
+        }
+        return false;
+    }
+
+private:
+    void report()
+    {
+        // A round trip to the window system: it has drawn what was flushed.
+        QGuiApplication::sync();
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf("painted %lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }
+
+    QSet<QObject *> m_waiting;
+};

@@ -1,0 +1,413 @@
+#include "mainwindow.h"
+#include "pagecontent.h"
+#include "pagepicture.h"
+#include "pagewindow.h"
+#include "readingorder.h"
+#include "textlabel.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QUrl>
+
+// What a screen reader gets from the program, asked in-process through
+// QAccessible as the AT-SPI bridge asks: every value with its meaning and
+// unit, the sliders' units, each page's picture text and drawing, and the
+// page title that opening a page announces.
+
+namespace {
+
+// Where the user has taken the program before the names are read.
+enum class Stage { Start, SliderStep, UnitSwitch };
+
+// Catches what the program hands to the desktop's open action.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stage)
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void valueLabelNames_data();
+    void valueLabelNames();
+    void sliderUnits_data();
+    void sliderUnits();
+    void everyLabelReadsTheTextItShows_data();
+    void everyLabelReadsTheTextItShows();
+
+    void pictureTextAfterTheLabels_data();
+    void pictureTextAfterTheLabels();
+    void pictureTextPaintsNothing_data();
+    void pictureTextPaintsNothing();
+    void clicksPassThePictureText();
+
+    void openedPageIsActiveUnderItsTitle_data();
+    void openedPageIsActiveUnderItsTitle();
+
+private:
+    void goTo(Stage stage) const;
+    QWidget *window(const QByteArray &name) const;
+    QList<QWidget *> windows() const;
+    QAccessibleInterface *pictureText(PageWindow *page) const;
+
+    Main *m_main = nullptr;
+};
+
+void tst_Accessibility::init()
+{
+    m_main = new Main;
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void tst_Accessibility::cleanup()
+{
+    delete m_main;
+    m_main = nullptr;
+}
+
+void tst_Accessibility::goTo(Stage stage) const
+{
+    switch (stage) {
+    case Stage::Start:
+        break;
+    case Stage::SliderStep:
+        QTest::keyClick(m_main->findChild<QSlider *>(QStringLiteral("DiameterSlider")),
+                        Qt::Key_Right);
+        break;
+    case Stage::UnitSwitch: {
+        // On the indicator: the middle of a wide radio button can be blank.
+        auto *imperial = m_main->findChild<QRadioButton *>(QStringLiteral("optImperial"));
+        QTest::mouseClick(imperial, Qt::LeftButton, {}, QPoint(6, imperial->height() / 2));
+        break;
+    }
+    }
+}
+
+QWidget *tst_Accessibility::window(const QByteArray &name) const
+{
+    for (QWidget *candidate : windows()) {
+        if (candidate->objectName() == QLatin1StringView(name))
+            return candidate;
+    }
+    qFatal("no window %s", name.constData());
+}
+
+QList<QWidget *> tst_Accessibility::windows() const
+{
+    QList<QWidget *> all { m_main };
+    for (PageId id : AllPages)
+        all.append(m_main->page(id));
+    return all;
+}
+
+QAccessibleInterface *tst_Accessibility::pictureText(PageWindow *page) const
+{
+    return QAccessible::queryAccessibleInterface(
+        page->findChild<QWidget *>(QStringLiteral("PictureText")));
+}
+
+void tst_Accessibility::valueLabelNames_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<QByteArray>("label");
+    QTest::addColumn<QString>("name");
+
+    struct Row {
+        const char *window;
+        const char *label;
+        const char *name;
+    };
+    const auto rows = [](Stage stage, const char *stageName, std::initializer_list<Row> rows) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s: %s.%s", stageName, row.window, row.label)
+                << stage << QByteArray(row.window) << QByteArray(row.label)
+                << QString::fromUtf8(row.name);
+        }
+    };
+
+    rows(Stage::Start, "start, metric 18 / 79",
+         {
+             { "Main", "Diameter", "Diameter of opening 18 cm" },
+             { "Main", "Length", "Bag length 79 cm" },
+             { "frm2Layout", "MaterialWidthValue", "Material width 58.55 cm" },
+             { "frm2Layout", "MaterialLengthValue", "Material length 84.50 cm" },
+             { "frm2Layout", "FinishedWidthValue", "Finished bag width laid flat 28.3 cm" },
+             { "frm2Layout", "FinishedLengthValue", "Finished bag length laid flat 79.0 cm" },
+             { "frm2Layout", "Diameter", "Finished bag diameter 18 cm" },
+             { "frm2Layout", "PerspectiveLength", "Finished bag length 79 cm" },
+             { "frm2Layout", "DrawstringLength", "Drawstring length 86.5 cm" },
+             { "frm3Steps1to4", "WidthTotal", "Material width 58.5 cm" },
+             { "frm3Steps1to4", "WidthLeft", "Left corner seam to middle 26.3 cm" },
+             { "frm3Steps1to4", "WidthRight", "Right corner seam to middle 26.3 cm" },
+             { "frm2Layout", "lblTopBottomSeam", "Top fold-over seam allowance 4.5 cm" },
+             { "frm2Layout", "lblSideSeam", "Side and bottom seam allowance 1.0 cm" },
+             { "frm3Steps1to4", "lblTopFoldover", "Top fold-over 3.0 cm" },
+             { "frm3Steps1to4", "lblDogEarDimension", "Folded corner 3.0 cm" },
+             { "frm3Steps1to4", "lblTopBottomSeam", "Top fold-over 3.0 cm" },
+             { "frm4Steps5to8", "lblTopDoubleFoldover", "Second top fold-over 1.5 cm" },
+             { "frm4Steps5to8", "lblTopBottomSeam", "Second top fold-over 1.5 cm" },
+         });
+    rows(Stage::SliderStep, "diameter one step up to 19",
+         {
+             { "Main", "Diameter", "Diameter of opening 19 cm" },
+             { "Main", "Length", "Bag length 79 cm" },
+             { "frm2Layout", "MaterialWidthValue", "Material width 61.69 cm" },
+             { "frm2Layout", "MaterialLengthValue", "Material length 84.50 cm" },
+             { "frm2Layout", "FinishedWidthValue", "Finished bag width laid flat 29.8 cm" },
+             { "frm2Layout", "FinishedLengthValue", "Finished bag length laid flat 79.0 cm" },
+             { "frm2Layout", "Diameter", "Finished bag diameter 19 cm" },
+             { "frm2Layout", "PerspectiveLength", "Finished bag length 79 cm" },
+             { "frm2Layout", "DrawstringLength", "Drawstring length 89.7 cm" },
+             { "frm3Steps1to4", "WidthTotal", "Material width 61.7 cm" },
+             { "frm3Steps1to4", "WidthLeft", "Left corner seam to middle 27.8 cm" },
+             { "frm3Steps1to4", "WidthRight", "Right corner seam to middle 27.8 cm" },
+             { "frm2Layout", "lblTopBottomSeam", "Top fold-over seam allowance 4.5 cm" },
+             { "frm2Layout", "lblSideSeam", "Side and bottom seam allowance 1.0 cm" },
+             { "frm3Steps1to4", "lblTopFoldover", "Top fold-over 3.0 cm" },
+             { "frm3Steps1to4", "lblDogEarDimension", "Folded corner 3.0 cm" },
+             { "frm3Steps1to4", "lblTopBottomSeam", "Top fold-over 3.0 cm" },
+             { "frm4Steps5to8", "lblTopDoubleFoldover", "Second top fold-over 1.5 cm" },
+             { "frm4Steps5to8", "lblTopBottomSeam", "Second top fold-over 1.5 cm" },
+         });
+    rows(Stage::UnitSwitch, "switched to imperial 7 / 31",
+         {
+             { "Main", "Diameter", "Diameter of opening 7 in." },
+             { "Main", "Length", "Bag length 31 in." },
+             { "frm2Layout", "MaterialWidthValue", "Material width 22.99 in." },
+             { "frm2Layout", "MaterialLengthValue", "Material length 33.75 in." },
+             { "frm2Layout", "FinishedWidthValue", "Finished bag width laid flat 11.0 in." },
+             { "frm2Layout", "FinishedLengthValue", "Finished bag length laid flat 31.0 in." },
+             { "frm2Layout", "Diameter", "Finished bag diameter 7 in." },
+             { "frm2Layout", "PerspectiveLength", "Finished bag length 31 in." },
+             { "frm2Layout", "DrawstringLength", "Drawstring length 34.0 in." },
+             { "frm3Steps1to4", "WidthTotal", "Material width 23.0 in." },
+             { "frm3Steps1to4", "WidthLeft", "Left corner seam to middle 10.0 in." },
+             { "frm3Steps1to4", "WidthRight", "Right corner seam to middle 10.0 in." },
+             { "frm2Layout", "lblTopBottomSeam", "Top fold-over seam allowance 2.25 in." },
+             { "frm2Layout", "lblSideSeam", "Side and bottom seam allowance 0.50 in." },
+             { "frm3Steps1to4", "lblTopFoldover", "Top fold-over 1.50 in." },
+             { "frm3Steps1to4", "lblDogEarDimension", "Folded corner 1.50 in." },
+             { "frm3Steps1to4", "lblTopBottomSeam", "Top fold-over 1.50 in." },
+             { "frm4Steps5to8", "lblTopDoubleFoldover", "Second top fold-over 0.75 in." },
+             { "frm4Steps5to8", "lblTopBottomSeam", "Second top fold-over 0.75 in." },
+         });
+}
+
+void tst_Accessibility::valueLabelNames()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QByteArray, window);
+    QFETCH(QByteArray, label);
+    QFETCH(QString, name);
+
+    goTo(stage);
+    auto *shown = this->window(window)->findChild<QLabel *>(QLatin1StringView(label));
+    QVERIFY(shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), name);
+}
+
+void tst_Accessibility::sliderUnits_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("start: diameter")
+        << Stage::Start << QStringLiteral("DiameterSlider") << 18 << QStringLiteral("18 cm");
+    QTest::newRow("start: length")
+        << Stage::Start << QStringLiteral("LengthSlider") << 79 << QStringLiteral("79 cm");
+    QTest::newRow("slider step: diameter")
+        << Stage::SliderStep << QStringLiteral("DiameterSlider") << 19 << QStringLiteral("19 cm");
+    QTest::newRow("slider step: length")
+        << Stage::SliderStep << QStringLiteral("LengthSlider") << 79 << QStringLiteral("79 cm");
+    QTest::newRow("imperial: diameter")
+        << Stage::UnitSwitch << QStringLiteral("DiameterSlider") << 7 << QStringLiteral("7 in.");
+    QTest::newRow("imperial: length")
+        << Stage::UnitSwitch << QStringLiteral("LengthSlider") << 31 << QStringLiteral("31 in.");
+}
+
+void tst_Accessibility::sliderUnits()
+{
+    QFETCH(Stage, stage);
+    QFETCH(QString, slider);
+    QFETCH(int, value);
+    QFETCH(QString, description);
+
+    goTo(stage);
+    QAccessibleInterface *reading
+        = QAccessible::queryAccessibleInterface(m_main->findChild<QSlider *>(slider));
+    QCOMPARE(reading->valueInterface()->currentValue().toInt(), value);
+    QCOMPARE(reading->text(QAccessible::Description), description);
+}
+
+void tst_Accessibility::everyLabelReadsTheTextItShows_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("start") << Stage::Start;
+    QTest::newRow("switched to imperial") << Stage::UnitSwitch;
+}
+
+void tst_Accessibility::everyLabelReadsTheTextItShows()
+{
+    QFETCH(Stage, stage);
+
+    // A tool that reads what the screen shows finds every text, unit labels
+    // and captions included, each on an object of its window's tree.
+    goTo(stage);
+    const auto readsWhatItShows = [](QWidget *shownOn, TextLabel *label) {
+        QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(label);
+        const QString where = shownOn->objectName() + u'.' + label->objectName();
+        QVERIFY2(reading->parent() && reading->parent()->indexOfChild(reading) >= 0,
+                 qPrintable(where));
+        QVERIFY2(reading->text(QAccessible::Name).contains(label->text().trimmed()),
+                 qPrintable(QStringLiteral("%1 reads \"%2\", showing \"%3\"")
+                                .arg(where, reading->text(QAccessible::Name), label->text())));
+    };
+    const auto onMain = m_main->findChildren<TextLabel *>();
+    QVERIFY(!onMain.isEmpty());
+    for (TextLabel *label : onMain) {
+        readsWhatItShows(m_main, label);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (PageId id : AllPages) {
+        PageWindow *page = m_main->page(id);
+        const auto onPage = page->findChildren<TextLabel *>();
+        QCOMPARE(onPage.size(), qsizetype(PageContentFor(id).labels.size()));
+        for (TextLabel *label : onPage) {
+            readsWhatItShows(page, label);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+void tst_Accessibility::pictureTextAfterTheLabels_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("drawing");
+
+    for (PageId id : AllPages) {
+        const char *drawing = PageContentFor(id).drawing;
+        QTest::addRow("%s", PageContentFor(id).windowName) << id << QString::fromUtf8(drawing);
+    }
+}
+
+void tst_Accessibility::pictureTextAfterTheLabels()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, drawing);
+
+    PageWindow *shown = m_main->page(page);
+    QAccessibleInterface *text = pictureText(shown);
+    QVERIFY(text);
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name),
+             PictureTextInReadingOrder(PictureFor(page)).join(u'\n'));
+    QCOMPARE(text->text(QAccessible::Description), drawing);
+    QVERIFY(!text->state().focusable);
+
+    // A screen reader reads the page's values first, then what the picture says.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(shown);
+    QCOMPARE(window->indexOfChild(text), window->childCount() - 1);
+    QCOMPARE(window->childCount(), int(PageContentFor(page).labels.size()) + 1);
+}
+
+void tst_Accessibility::pictureTextPaintsNothing_data()
+{
+    QTest::addColumn<PageId>("page");
+    for (PageId id : AllPages)
+        QTest::addRow("%s", PageContentFor(id).windowName) << id;
+}
+
+void tst_Accessibility::pictureTextPaintsNothing()
+{
+    QFETCH(PageId, page);
+
+    PageWindow *shown = m_main->page(page);
+    QWidget *text = shown->findChild<QWidget *>(QStringLiteral("PictureText"));
+    const QImage withText = shown->grab().toImage();
+    text->hide();
+    const QImage without = shown->grab().toImage();
+    QCOMPARE(withText, without);
+}
+
+void tst_Accessibility::clicksPassThePictureText()
+{
+    // Through the window, as a real click goes: the picture text lies over
+    // the link labels but the click reaches them.
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
+    QTest::mouseClick(m_main->findChild<QLabel *>(QStringLiteral("btnIntroduction")),
+                      Qt::LeftButton);
+    PageWindow *introduction = m_main->page(PageId::Introduction);
+    QVERIFY(QTest::qWaitForWindowExposed(introduction));
+    QLabel *mail = introduction->label("btnWebLinks_ZarvoMail");
+    QTest::mouseClick(introduction->windowHandle(), Qt::LeftButton, {}, mail->geometry().center());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    QCOMPARE(recorder.opened, QList<QUrl> { QUrl(QString::fromLatin1(MakerMailLink)) });
+
+    for (PageId id :
+         { PageId::Layout, PageId::Steps1to4, PageId::Steps5to8, PageId::SquaredEnds }) {
+        QLabel *print = m_main->page(id)->label("PrintThisForm");
+        QCOMPARE(m_main->page(id)->childAt(print->geometry().center()), print);
+    }
+}
+
+void tst_Accessibility::openedPageIsActiveUnderItsTitle_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("INTRODUCTION") << QStringLiteral("btnIntroduction") << PageId::Introduction
+                                  << QStringLiteral("INTRODUCTION");
+    QTest::newRow("LAYOUT") << QStringLiteral("btnLayout") << PageId::Layout
+                            << QStringLiteral("LAYOUT");
+    QTest::newRow("STEPS 1 - 4") << QStringLiteral("btnSteps1to4") << PageId::Steps1to4
+                                 << QStringLiteral("STEPS 1 TO 4");
+    QTest::newRow("STEPS 5 - 8") << QStringLiteral("btnSteps5to8") << PageId::Steps5to8
+                                 << QStringLiteral("STEPS 5 TO 8");
+    QTest::newRow("SQUARE END (Optional)")
+        << QStringLiteral("btnSquareBottomDetail") << PageId::SquaredEnds
+        << QStringLiteral("SQUARED BAG ENDS");
+}
+
+void tst_Accessibility::openedPageIsActiveUnderItsTitle()
+{
+    QFETCH(QString, button);
+    QFETCH(PageId, page);
+    QFETCH(QString, title);
+
+    // A window that becomes active is announced by its name: the AT-SPI
+    // bridge sends window:activate with it, and Orca speaks it.
+    QTest::mouseClick(m_main->findChild<QLabel *>(button), Qt::LeftButton);
+    PageWindow *opened = m_main->page(page);
+    QTRY_VERIFY(opened->isActiveWindow());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(opened);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QVERIFY(window->state().active);
+    QCOMPARE(window->text(QAccessible::Name), title);
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A default queue that refuses jobs: PRINT says the page could not be printed,
+# and nothing reaches the printer.
+source "$(dirname "$0")/lib.sh"
+need_display
+need_printer
+[ -n "${KITEBAG_REJECTING_PRINTER:-}" ] || skip "no rejecting queue: run under scripts/e2e-env"
+find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
+
+# CUPS takes the default queue from PRINTER for this program alone.
+PRINTER=$KITEBAG_REJECTING_PRINTER start_app
+click_at "$page_window" 521 566
+
+# The message box carries the program's name, as the main window does.
+message_shown() { [ "$(viewable_windows_named '^Zarvo Kite Bag$' | wc -w)" -ge 2 ]; }
+message_closed() { ! message_shown; }
+wait_until 15 message_shown || fail "no message about the refused job"
+echo "ok: a message says the page was not printed"
+xdotool key --clearmodifiers Escape
+wait_until 10 message_closed || fail "the message did not close"
+sleep 2
+expect_eq "PDF files printed" "$(find "$KITEBAG_PDF_DIR" -name '*.pdf' | wc -l)" 0
+finish
