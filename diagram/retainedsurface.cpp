@@ -108,10 +108,19 @@ const QImage &RetainedSurface::image() const
 
 void RetainedSurface::ClearSurface()
 {
+    // Only what the last drawing covered differs from the background: erase
+    // that, not the whole image, which at a pixel ratio of 2 is four times
+    // the work on every slider step. The drawn area's device pixels are the
+    // ones a repaint of the changed area covers too.
+    if (!m_drawn.isEmpty()) {
+        fillDevicePixels(int(std::floor(m_drawn.left() * m_ratio)),
+                         int(std::floor(m_drawn.top() * m_ratio)),
+                         int(std::ceil((m_drawn.right() + 1) * m_ratio)) - 1,
+                         int(std::ceil((m_drawn.bottom() + 1) * m_ratio)) - 1, m_background.rgb());
+    }
     m_changed = m_drawn;
     m_drawn = QRect();
     m_operations.clear();
-    m_image.fill(m_background);
     m_current = { 0.0f, 0.0f };
 }
 

@@ -246,6 +246,8 @@ private slots:
     void currentPoint();
     void diagramPixels_data();
     void diagramPixels();
+    void clearErasesEverythingDrawn_data();
+    void clearErasesEverythingDrawn();
     void smallerAfterLargerLeavesNoTrace_data();
     void smallerAfterLargerLeavesNoTrace();
     void changedAreaCoversEveryChangedPixel_data();
@@ -524,6 +526,34 @@ void tst_RetainedSurface::diagramPixels()
     QCOMPARE(colourAt(image, materialLeft - 1, 400), White);
     QCOMPARE(colourAt(image, 473, 400), Red);
     QCOMPARE(colourAt(image, 5, 5), White);
+}
+
+void tst_RetainedSurface::clearErasesEverythingDrawn_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : { 1.0, 1.25, 1.5, 2.0, 3.0 })
+        QTest::addRow("ratio %g", ratio) << ratio;
+}
+
+// A clear erases only what was drawn since the last one, so every device
+// pixel of every kind of figure, at half-pixel places too, must lie in it.
+void tst_RetainedSurface::clearErasesEverythingDrawn()
+{
+    QFETCH(qreal, ratio);
+    RetainedSurface surface(PageSize, PageBackground);
+    surface.setDevicePixelRatio(ratio);
+    const QImage blank = surface.image();
+    surface.ClearSurface();
+    surface.FillBox(10.5f, 20.5f, 30.5f, 40.5f, 0x0000FF);
+    surface.OutlineBox(100.4f, 100.6f, 140.6f, 130.4f, 0x000000);
+    surface.PlotPixel(200.5f, 300.5f, 0x000000);
+    surface.LineBetween(0, 0, 540, 574, 0x000000);
+    surface.LineBetween(300.5f, 10.5f, 300.5f, 200.5f, 0x000000);
+    surface.LineBy(-50.5f, 0, 0x000000);
+    surface.DrawEllipse(400.5f, 400.5f, 60.5f, 0x0000FF, 0.3f);
+    QVERIFY(surface.image() != blank);
+    surface.ClearSurface();
+    QCOMPARE(surface.image(), blank);
 }
 
 void tst_RetainedSurface::smallerAfterLargerLeavesNoTrace_data()
