@@ -177,6 +177,18 @@ device_pixels() {
     awk -v logical="$1" -v scale="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d\n", logical * scale }'
 }
 
+# Whether the page shown is, or is not, the window given.
+shown_page_is() { find_page && [ "$page_window" = "$1" ]; }
+shown_page_is_not() { find_page && [ "$page_window" != "$1" ]; }
+
+# Where the page's frame stands from the main window's frame, "DX,DY".
+relative_to_main() {
+    local mx my px py
+    read -r mx my < <(frame_origin "$main_window")
+    read -r px py < <(frame_origin "$page_window")
+    echo "$((px - mx)),$((py - my))"
+}
+
 # Clicks a page button of the main window; the buttons span its client area
 # at these tops, 16 px high.
 click_page_button() {

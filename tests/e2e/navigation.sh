@@ -7,14 +7,6 @@ need_display
 start_app
 
 layout=$page_window
-shown_page_is() { find_page && [ "$page_window" = "$1" ]; }
-shown_page_is_not() { find_page && [ "$page_window" != "$1" ]; }
-relative_to_main() {
-    local mx my px py
-    read -r mx my < <(frame_origin "$main_window")
-    read -r px py < <(frame_origin "$page_window")
-    echo "$((px - mx)),$((py - my))"
-}
 
 click_page_button steps1to4
 wait_until 10 shown_page_is_not "$layout" || fail "STEPS 1 - 4 did not replace the Layout page"

@@ -10,14 +10,6 @@ start_app
 
 beside=$(device_pixels 238),0
 layout=$page_window
-shown_page_is() { find_page && [ "$page_window" = "$1" ]; }
-shown_page_is_not() { find_page && [ "$page_window" != "$1" ]; }
-relative_to_main() {
-    local mx my px py
-    read -r mx my < <(frame_origin "$main_window")
-    read -r px py < <(frame_origin "$page_window")
-    echo "$((px - mx)),$((py - my))"
-}
 client_origin() {
     local x y
     read -r x y _ < <(client_geometry "$1")
