@@ -63,11 +63,57 @@ QPen logicalPen(std::int32_t colour)
 
 } // namespace
 
+// Where rasterised device pixels go. Every fill is already clipped to the
+// surface.
+class DeviceCanvas {
+public:
+    virtual ~DeviceCanvas() = default;
+    virtual void fill(int left, int top, int right, int bottom, QRgb rgb) = 0;
+};
+
+namespace {
+
+class ImageCanvas : public DeviceCanvas {
+public:
+    explicit ImageCanvas(QImage &image)
+        : m_image(image)
+    {
+    }
+    void fill(int left, int top, int right, int bottom, QRgb rgb) override
+    {
+        for (int y = top; y <= bottom; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+            std::fill(line + left, line + right + 1, rgb);
+        }
+    }
+
+private:
+    QImage &m_image;
+};
+
+// A painter set to device pixels, without antialiasing: each fill covers
+// exactly the device pixels it names.
+class PainterCanvas : public DeviceCanvas {
+public:
+    explicit PainterCanvas(QPainter &painter)
+        : m_painter(painter)
+    {
+    }
+    void fill(int left, int top, int right, int bottom, QRgb rgb) override
+    {
+        m_painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), QColor::fromRgb(rgb));
+    }
+
+private:
+    QPainter &m_painter;
+};
+
+} // namespace
+
 RetainedSurface::RetainedSurface(QSize logicalSize, QColor background)
     : m_logicalSize(logicalSize)
     , m_background(background)
 {
-    rebuildImage();
 }
 
 void RetainedSurface::setDevicePixelRatio(qreal ratio)
@@ -76,14 +122,19 @@ void RetainedSurface::setDevicePixelRatio(qreal ratio)
         return;
     m_ratio = ratio;
     m_lineWidth = std::max(1, static_cast<int>(std::lround(ratio)));
-    rebuildImage();
-    for (const Operation &operation : m_operations)
-        rasterise(operation);
 }
 
 void RetainedSurface::paint(QPainter &painter) const
 {
-    painter.drawImage(QPointF(0, 0), m_image);
+    // Rasterised straight onto the painter's device: the window's own
+    // buffer keeps the pixels between repaints, so the surface needs no
+    // page-sized image of its own.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(1 / m_ratio, 1 / m_ratio);
+    PainterCanvas canvas(painter);
+    rasteriseAll(canvas);
+    painter.restore();
 }
 
 void RetainedSurface::paintVectors(QPainter &painter) const
@@ -101,23 +152,31 @@ void RetainedSurface::paintVectors(QPainter &painter) const
     painter.restore();
 }
 
-const QImage &RetainedSurface::image() const
+QImage RetainedSurface::image() const
 {
-    return m_image;
+    QImage image(deviceSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(m_ratio);
+    ImageCanvas canvas(image);
+    rasteriseAll(canvas);
+    return image;
+}
+
+QSize RetainedSurface::deviceSize() const
+{
+    return QSize(static_cast<int>(std::lround(m_logicalSize.width() * m_ratio)),
+                 static_cast<int>(std::lround(m_logicalSize.height() * m_ratio)));
+}
+
+void RetainedSurface::rasteriseAll(DeviceCanvas &canvas) const
+{
+    const QSize size = deviceSize();
+    canvas.fill(0, 0, size.width() - 1, size.height() - 1, m_background.rgb());
+    for (const Operation &operation : m_operations)
+        rasterise(operation, canvas);
 }
 
 void RetainedSurface::ClearSurface()
 {
-    // Only what the last drawing covered differs from the background: erase
-    // that, not the whole image, which at a pixel ratio of 2 is four times
-    // the work on every slider step. The drawn area's device pixels are the
-    // ones a repaint of the changed area covers too.
-    if (!m_drawn.isEmpty()) {
-        fillDevicePixels(int(std::floor(m_drawn.left() * m_ratio)),
-                         int(std::floor(m_drawn.top() * m_ratio)),
-                         int(std::ceil((m_drawn.right() + 1) * m_ratio)) - 1,
-                         int(std::ceil((m_drawn.bottom() + 1) * m_ratio)) - 1, m_background.rgb());
-    }
     m_changed = m_drawn;
     m_drawn = QRect();
     m_operations.clear();
@@ -172,7 +231,6 @@ void RetainedSurface::perform(const Operation &operation)
     m_operations.push_back(operation);
     m_drawn |= boundsOf(operation);
     m_changed |= m_drawn;
-    rasterise(operation);
 }
 
 QRect RetainedSurface::boundsOf(const Operation &operation)
@@ -188,7 +246,7 @@ QRect RetainedSurface::boundsOf(const Operation &operation)
         | pixelBounds(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY);
 }
 
-void RetainedSurface::rasterise(const Operation &operation)
+void RetainedSurface::rasterise(const Operation &operation, DeviceCanvas &canvas) const
 {
     const QRgb rgb = rgbOf(operation.colour);
     const int width = m_lineWidth;
@@ -202,31 +260,31 @@ void RetainedSurface::rasterise(const Operation &operation)
         const int bottom
             = std::max(devicePixel(operation.y1), devicePixel(operation.y2)) + width - 1;
         if (operation.shape == Shape::FillBox) {
-            fillDevicePixels(left, top, right, bottom, rgb);
+            fillDevicePixels(left, top, right, bottom, rgb, canvas);
             break;
         }
-        fillDevicePixels(left, top, right, bottom, FillRgb);
-        fillDevicePixels(left, top, right, top + width - 1, rgb);
-        fillDevicePixels(left, bottom - width + 1, right, bottom, rgb);
-        fillDevicePixels(left, top, left + width - 1, bottom, rgb);
-        fillDevicePixels(right - width + 1, top, right, bottom, rgb);
+        fillDevicePixels(left, top, right, bottom, FillRgb, canvas);
+        fillDevicePixels(left, top, right, top + width - 1, rgb, canvas);
+        fillDevicePixels(left, bottom - width + 1, right, bottom, rgb, canvas);
+        fillDevicePixels(left, top, left + width - 1, bottom, rgb, canvas);
+        fillDevicePixels(right - width + 1, top, right, bottom, rgb, canvas);
         break;
     }
     case Shape::Pixel:
-        fillRect(pixelArea(operation.x1, operation.y1), rgb);
+        fillRect(pixelArea(operation.x1, operation.y1), rgb, canvas);
         break;
     case Shape::Line:
-        rasteriseLine(operation, rgb);
+        rasteriseLine(operation, rgb, canvas);
         break;
     case Shape::Ellipse: {
         const double radius = operation.x2;
-        rasteriseEllipse(operation.x1, operation.y1, radius, radius * operation.aspect, rgb);
+        rasteriseEllipse(operation.x1, operation.y1, radius, radius * operation.aspect, rgb, canvas);
         break;
     }
     }
 }
 
-void RetainedSurface::rasteriseLine(const Operation &line, QRgb rgb)
+void RetainedSurface::rasteriseLine(const Operation &line, QRgb rgb, DeviceCanvas &canvas) const
 {
     // Bresenham over the logical pixels, first pixel in, last pixel out, as
     // at ratio 1. At a higher ratio the line runs through the places of those
@@ -247,7 +305,7 @@ void RetainedSurface::rasteriseLine(const Operation &line, QRgb rgb)
         = [&](int x, int y) { return QPoint(devicePixel(x + phaseX), devicePixel(y + phaseY)); };
     const QRect last(place(toX, toY), QSize(m_lineWidth, m_lineWidth));
     const auto pen = [&](QPoint at) {
-        fillRectOutside(QRect(at, QSize(m_lineWidth, m_lineWidth)), last, rgb);
+        fillRectOutside(QRect(at, QSize(m_lineWidth, m_lineWidth)), last, rgb, canvas);
     };
 
     const int dx = std::abs(toX - fromX);
@@ -299,7 +357,7 @@ void RetainedSurface::forEachDevicePixelBetween(QPoint from, QPoint to, Visit vi
 }
 
 void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double radiusX,
-                                       double radiusY, QRgb outline)
+                                       double radiusY, QRgb outline, DeviceCanvas &canvas) const
 {
     // A flat, huge, far-off or non-finite ellipse paints only its centre, so
     // that every pixel coordinate below fits an int.
@@ -307,7 +365,7 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
     const bool sized = radiusX > 0 && radiusY > 0 && radiusX <= MaxRadius && radiusY <= MaxRadius;
     const bool near = std::abs(centreX) < PixelLimit && std::abs(centreY) < PixelLimit;
     if (!sized || !near) {
-        fillRect(pixelArea(centreX, centreY), outline);
+        fillRect(pixelArea(centreX, centreY), outline, canvas);
         return;
     }
 
@@ -347,7 +405,7 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
         }
     }
     if (!any) {
-        fillRect(pixelArea(centreX, centreY), outline);
+        fillRect(pixelArea(centreX, centreY), outline, canvas);
         return;
     }
 
@@ -362,12 +420,12 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
         const int y = firstRow + row;
         const Span core = inner[row];
         if (core.left > core.right) {
-            fillDevicePixels(span.left, y, span.right, y, outline);
+            fillDevicePixels(span.left, y, span.right, y, outline, canvas);
             continue;
         }
-        fillDevicePixels(core.left, y, core.right, y, FillRgb);
-        fillDevicePixels(span.left, y, core.left - 1, y, outline);
-        fillDevicePixels(core.right + 1, y, span.right, y, outline);
+        fillDevicePixels(core.left, y, core.right, y, FillRgb, canvas);
+        fillDevicePixels(span.left, y, core.left - 1, y, outline, canvas);
+        fillDevicePixels(core.right + 1, y, span.right, y, outline, canvas);
     }
 }
 
@@ -402,35 +460,36 @@ QRect RetainedSurface::pixelArea(double x, double y) const
                  QPoint(devicePixel(x + 1) - 1, devicePixel(y + 1) - 1));
 }
 
-void RetainedSurface::fillRect(const QRect &area, QRgb rgb)
+void RetainedSurface::fillRect(const QRect &area, QRgb rgb, DeviceCanvas &canvas) const
 {
-    fillDevicePixels(area.left(), area.top(), area.right(), area.bottom(), rgb);
+    fillDevicePixels(area.left(), area.top(), area.right(), area.bottom(), rgb, canvas);
 }
 
-void RetainedSurface::fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb)
+void RetainedSurface::fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb,
+                                      DeviceCanvas &canvas) const
 {
     const QRect common = area & hole;
     if (common.isEmpty()) {
-        fillRect(area, rgb);
+        fillRect(area, rgb, canvas);
         return;
     }
     // Above and below the hole across the whole area, then beside it.
-    fillDevicePixels(area.left(), area.top(), area.right(), common.top() - 1, rgb);
-    fillDevicePixels(area.left(), common.bottom() + 1, area.right(), area.bottom(), rgb);
-    fillDevicePixels(area.left(), common.top(), common.left() - 1, common.bottom(), rgb);
-    fillDevicePixels(common.right() + 1, common.top(), area.right(), common.bottom(), rgb);
+    fillDevicePixels(area.left(), area.top(), area.right(), common.top() - 1, rgb, canvas);
+    fillDevicePixels(area.left(), common.bottom() + 1, area.right(), area.bottom(), rgb, canvas);
+    fillDevicePixels(area.left(), common.top(), common.left() - 1, common.bottom(), rgb, canvas);
+    fillDevicePixels(common.right() + 1, common.top(), area.right(), common.bottom(), rgb, canvas);
 }
 
-void RetainedSurface::fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb)
+void RetainedSurface::fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb,
+                                       DeviceCanvas &canvas) const
 {
+    const QSize size = deviceSize();
     const int x0 = std::max(left, 0);
-    const int x1 = std::min(right, m_image.width() - 1);
+    const int x1 = std::min(right, size.width() - 1);
     const int y0 = std::max(top, 0);
-    const int y1 = std::min(bottom, m_image.height() - 1);
-    for (int y = y0; y <= y1; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-        std::fill(line + x0, line + std::max(x0, x1 + 1), rgb);
-    }
+    const int y1 = std::min(bottom, size.height() - 1);
+    if (x0 <= x1 && y0 <= y1)
+        canvas.fill(x0, y0, x1, y1, rgb);
 }
 
 int RetainedSurface::logicalPixel(double coordinate)
@@ -456,15 +515,6 @@ double RetainedSurface::logicalToDevice(double coordinate) const
 double RetainedSurface::deviceToLogical(int index) const
 {
     return (index + 0.5) / m_ratio - 0.5;
-}
-
-void RetainedSurface::rebuildImage()
-{
-    const QSize deviceSize(static_cast<int>(std::lround(m_logicalSize.width() * m_ratio)),
-                           static_cast<int>(std::lround(m_logicalSize.height() * m_ratio)));
-    m_image = QImage(deviceSize, QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(m_ratio);
-    m_image.fill(m_background);
 }
 
 void RetainedSurface::paintVector(QPainter &painter, const Operation &operation)

@@ -9,10 +9,12 @@
 
 #include <vector>
 
+class DeviceCanvas;
 class QPainter;
 
-// The Layout page's retained surface: an image that keeps what was drawn until
-// the next ClearSurface, painted beneath the page's picture and labels.
+// The Layout page's retained surface: it keeps what was drawn until the next
+// ClearSurface, painted beneath the page's picture and labels. What it keeps
+// is the drawing operations; they are rasterised as they are painted.
 // Solid red fill, solid lines one logical pixel wide, no antialiasing;
 // colour -1 is white.
 //
@@ -35,22 +37,24 @@ class QPainter;
 // ellipse is stepped in device pixels, its outline as wide as a line. At
 // ratio 1 all of this is the rule above.
 //
-// The operations since the last ClearSurface are kept as well, so that a
-// printout can be drawn as vectors at the printer's own resolution.
+// A printout draws the same operations as vectors at the printer's own
+// resolution.
 class RetainedSurface : public LayoutSurface {
 public:
     RetainedSurface(QSize logicalSize, QColor background);
 
     // Rasterises at the screen's device pixel ratio so the figures stay crisp
-    // on a high-DPI screen; redraws what is retained.
+    // on a high-DPI screen.
     void setDevicePixelRatio(qreal ratio);
 
-    // The retained image, at the painter's origin, in logical pixels.
+    // The background and what is retained, rasterised at the painter's
+    // origin in logical pixels, onto a device of the set pixel ratio.
     void paint(QPainter &painter) const;
     // The retained operations replayed as vectors, for a printer's resolution.
     void paintVectors(QPainter &painter) const;
 
-    const QImage &image() const;
+    // What paint() draws, as an image of its own at the set pixel ratio.
+    QImage image() const;
 
     // The logical pixels that the last ClearSurface erased or that have been
     // drawn since: all a screen needs to repaint after a redraw, with a margin
@@ -88,25 +92,29 @@ private:
     };
 
     void perform(const Operation &operation);
-    void rasterise(const Operation &operation);
-    void rasteriseLine(const Operation &line, QRgb rgb);
+    QSize deviceSize() const;
+    void rasteriseAll(DeviceCanvas &canvas) const;
+    void rasterise(const Operation &operation, DeviceCanvas &canvas) const;
+    void rasteriseLine(const Operation &line, QRgb rgb, DeviceCanvas &canvas) const;
     template <typename Visit>
     static void forEachDevicePixelBetween(QPoint from, QPoint to, Visit visit);
     void rasteriseEllipse(double centreX, double centreY, double radiusX, double radiusY,
-                          QRgb outline);
+                          QRgb outline, DeviceCanvas &canvas) const;
     static std::vector<Span> erodedSpans(std::vector<Span> spans, int steps);
     // The device pixels of the logical pixel centred on (x, y), at its place.
     QRect pixelArea(double x, double y) const;
-    void fillRect(const QRect &area, QRgb rgb);
-    void fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb);
-    // Device pixels left..right by top..bottom, both ends included.
-    void fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb);
+    void fillRect(const QRect &area, QRgb rgb, DeviceCanvas &canvas) const;
+    void fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb,
+                         DeviceCanvas &canvas) const;
+    // Device pixels left..right by top..bottom, both ends included, clipped
+    // to the surface.
+    void fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb,
+                          DeviceCanvas &canvas) const;
     // The logical pixel whose centre lies nearest to a coordinate.
     static int logicalPixel(double coordinate);
     int devicePixel(double coordinate) const;
     double logicalToDevice(double coordinate) const;
     double deviceToLogical(int index) const;
-    void rebuildImage();
     static QRect boundsOf(const Operation &operation);
 
     static void paintVector(QPainter &painter, const Operation &operation);
@@ -115,7 +123,6 @@ private:
     QColor m_background;
     qreal m_ratio = 1.0;
     int m_lineWidth = 1; // in device pixels: the ratio, rounded
-    QImage m_image;
     std::vector<Operation> m_operations;
     QRect m_drawn; // what the retained operations cover
     QRect m_changed; // m_drawn now and before the last clear
