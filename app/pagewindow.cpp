@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
 #include <QWindow>
@@ -115,7 +116,7 @@ void PageWindow::renderForPaper(QPainter &painter)
     // Drawing the page and its labels here keeps shapes and text as vectors.
     painter.save();
     painter.setClipRect(rect(), Qt::IntersectClip);
-    paintPage(painter, Medium::Paper);
+    paintPage(painter, Medium::Paper, rect());
     const auto labels = findChildren<TextLabel *>(Qt::FindDirectChildrenOnly);
     for (const TextLabel *label : labels) {
         if (!label->isHidden())
@@ -124,13 +125,13 @@ void PageWindow::renderForPaper(QPainter &painter)
     painter.restore();
 }
 
-void PageWindow::paintEvent(QPaintEvent *)
+void PageWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintPage(painter, Medium::Screen);
+    paintPage(painter, Medium::Screen, event->rect());
 }
 
-void PageWindow::paintPage(QPainter &painter, Medium medium)
+void PageWindow::paintPage(QPainter &painter, Medium medium, const QRect &repainted)
 {
     painter.fillRect(rect(), palette().color(QPalette::Base));
 
@@ -143,32 +144,27 @@ void PageWindow::paintPage(QPainter &painter, Medium medium)
         }
     }
 
-    paintPicture(painter, medium);
+    paintPicture(painter, medium, repainted);
 
     painter.setPen(QPen(Qt::black, 1));
     for (const PlainLine &line : m_content.lines)
         painter.drawLine(TwipsToPixels(line.from), TwipsToPixels(line.to));
 }
 
-void PageWindow::paintPicture(QPainter &painter, Medium medium)
+void PageWindow::paintPicture(QPainter &painter, Medium medium, const QRect &repainted)
 {
     const PagePicture &picture = PictureFor(m_content.id);
+    const QPointF origin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
     painter.save();
-    painter.translate(QPointF(m_content.pictureOrigin) / TwipsPerPixel);
+    painter.translate(origin);
     if (medium == Medium::Paper) {
         RenderPagePicture(painter, picture);
     } else {
-        // The picture never changes: rasterise it once rather than on every
-        // slider step that repaints the diagram beneath it.
-        const qreal ratio = devicePixelRatioF();
-        if (m_pictureCache.isNull() || m_pictureCache.devicePixelRatio() != ratio) {
-            m_pictureCache = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            m_pictureCache.setDevicePixelRatio(ratio);
-            m_pictureCache.fill(Qt::transparent);
-            QPainter cache(&m_pictureCache);
-            RenderPagePicture(cache, picture);
-        }
-        painter.drawImage(QPointF(0, 0), m_pictureCache);
+        // Drawn afresh on every repaint, but only the items that reach into
+        // the repainted area: a slider step repaints the diagram's
+        // neighbourhood, and a page-sized image of the picture kept for it
+        // would cost more memory than the drawing costs time.
+        RenderPagePicture(painter, picture, QRectF(repainted).translated(-origin));
     }
     painter.restore();
 }

@@ -3,7 +3,6 @@
 #include "pagecontent.h"
 
 #include <QHash>
-#include <QImage>
 #include <QWidget>
 #include <memory>
 
@@ -52,13 +51,13 @@ protected:
 
 private:
     enum class Medium { Screen, Paper };
-    void paintPage(QPainter &painter, Medium medium);
-    void paintPicture(QPainter &painter, Medium medium);
+    // `repainted` is the area to repaint, in the window's logical pixels.
+    void paintPage(QPainter &painter, Medium medium, const QRect &repainted);
+    void paintPicture(QPainter &painter, Medium medium, const QRect &repainted);
     static void paintLabel(QPainter &painter, const TextLabel &label);
 
     const PageContent &m_content;
     PagePrinter &m_printer;
     std::unique_ptr<RetainedSurface> m_surface;
     QHash<QString, TextLabel *> m_labels;
-    QImage m_pictureCache; // the fixed picture, rasterised once per pixel ratio
 };

@@ -3,6 +3,7 @@
 #include "pageid.h"
 #include "pictureitems.h"
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -26,5 +27,8 @@ struct PagePicture {
 const PagePicture &PictureFor(PageId page);
 
 // Draws the picture with its top-left corner at the painter's origin, in
-// logical pixels (96 per inch), clipped to the picture's own rectangle.
-void RenderPagePicture(QPainter &painter, const PagePicture &picture);
+// logical pixels (96 per inch), clipped to the picture's own rectangle. Given
+// the area to repaint, in the same logical pixels, it draws only the items
+// that reach into it; what it paints there is the same.
+void RenderPagePicture(QPainter &painter, const PagePicture &picture,
+                       const std::optional<QRectF> &repainted = {});

@@ -150,3 +150,77 @@ std::vector<QPointF> wavyPath(QPointF from, QPointF to, double amplitude, int wa
     }
     return points;
 }
+
+namespace {
+
+QRectF boundsOfPoints(const std::vector<QPointF> &points)
+{
+    if (points.empty())
+        return {};
+    // By hand: QRectF's union skips empty rectangles, and so single points.
+    QPointF least = points.front();
+    QPointF most = points.front();
+    for (const QPointF &point : points) {
+        least = QPointF(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
+        most = QPointF(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
+    }
+    return QRectF(least, most);
+}
+
+QRectF grown(const QRectF &rect, double by)
+{
+    return rect.normalized().adjusted(-by, -by, by, by);
+}
+
+struct ShapeBounds {
+    double pictureWidth;
+
+    QRectF operator()(const FilledBox &box) const { return box.rect; }
+    QRectF operator()(const FilledPolygon &polygon) const { return boundsOfPoints(polygon.points); }
+    QRectF operator()(const RoundedFrame &frame) const { return frame.outer; }
+    QRectF operator()(const OutlineBox &box) const { return box.rect; }
+    QRectF operator()(const HairLine &line) const { return QRectF(line.from, line.to); }
+    QRectF operator()(const TextLine &line) const
+    {
+        // From above the tallest capital down past the deepest descender,
+        // across to where the line ends at the latest.
+        const double right = line.justifyTo.value_or(line.endsAt.value_or(pictureWidth));
+        return QRectF(QPointF(line.start.x(), line.start.y() - 1.2 * line.size),
+                      QPointF(std::max(right, line.start.x()), line.start.y() + 0.5 * line.size));
+    }
+    QRectF operator()(const SeparatorRule &rule) const
+    {
+        return pictureBox(rule.left, rule.top, rule.right, rule.top + 40);
+    }
+    QRectF operator()(const StitchLine &line) const
+    {
+        return grown(QRectF(line.from, line.to), line.thickness / 2);
+    }
+    QRectF operator()(const DimensionArrow &arrow) const
+    {
+        return grown(QRectF(arrow.tipA, arrow.tipB), arrow.head.width / 2);
+    }
+    QRectF operator()(const Polyline &line) const { return boundsOfPoints(line.points); }
+    QRectF operator()(const FabricPiece &piece) const
+    {
+        // The white below a torn edge reaches past the piece's sides and bottom.
+        const QRectF rect = piece.rect.normalized();
+        return piece.tornEdge ? rect.adjusted(-20, 0, 20, 60) : rect;
+    }
+    QRectF operator()(const Drawstring &cord) const { return grown(cord.band, 20); }
+    QRectF operator()(const CordPath &cord) const
+    {
+        // A smoothed path stays within its points' hull.
+        return grown(boundsOfPoints(cord.path), cord.width);
+    }
+};
+
+} // namespace
+
+QRectF itemBounds(const PictureItem &item, double pictureWidth)
+{
+    // Three pixels on every side cover a pen's width, antialiasing and
+    // the snapping of one-pixel lines to pixel centres.
+    constexpr double Margin = 3 / PixelsPerPictureUnit;
+    return grown(std::visit(ShapeBounds { pictureWidth }, item), Margin);
+}

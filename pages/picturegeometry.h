@@ -47,3 +47,8 @@ double tornEdgeHeight(const QRectF &piece, double x);
 // A path that snakes from `from` to `to`, `waves` times to each side and back,
 // `amplitude` units off the straight line: a loose cord end.
 std::vector<QPointF> wavyPath(QPointF from, QPointF to, double amplitude, int waves);
+
+// The area an item can paint, in picture units: its shape with room for
+// antialiasing and pen width. A picture's text lines reach at most to
+// `pictureWidth`, where an overlong one is condensed.
+QRectF itemBounds(const PictureItem &item, double pictureWidth);

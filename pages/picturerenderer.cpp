@@ -77,8 +77,12 @@ PictureRenderer::PictureRenderer(QPainter &painter)
 {
 }
 
-void PictureRenderer::render(const PagePicture &picture)
+void PictureRenderer::render(const PagePicture &picture, const std::optional<QRectF> &repainted)
 {
+    std::optional<QRectF> area;
+    if (repainted)
+        area = QRectF(repainted->topLeft() / PixelsPerPictureUnit,
+                      repainted->size() / PixelsPerPictureUnit);
     m_painter.save();
     m_pixelTransform = m_painter.worldTransform();
     m_pictureWidth = picture.width;
@@ -89,8 +93,10 @@ void PictureRenderer::render(const PagePicture &picture)
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_painter.setRenderHint(QPainter::TextAntialiasing);
     m_painter.setBackgroundMode(Qt::TransparentMode);
-    for (const PictureItem &item : picture.items)
-        std::visit([this](const auto &figure) { draw(figure); }, item);
+    for (const PictureItem &item : picture.items) {
+        if (!area || area->intersects(itemBounds(item, picture.width)))
+            std::visit([this](const auto &figure) { draw(figure); }, item);
+    }
     m_painter.restore();
 }
 
@@ -284,7 +290,8 @@ void PictureRenderer::drawPixelPath(const QPainterPath &path, QRgb colour)
     m_painter.restore();
 }
 
-void RenderPagePicture(QPainter &painter, const PagePicture &picture)
+void RenderPagePicture(QPainter &painter, const PagePicture &picture,
+                       const std::optional<QRectF> &repainted)
 {
-    PictureRenderer(painter).render(picture);
+    PictureRenderer(painter).render(picture, repainted);
 }

@@ -4,6 +4,8 @@
 
 #include <QTransform>
 
+#include <optional>
+
 class QPainter;
 class QPainterPath;
 class QPolygonF;
@@ -18,8 +20,10 @@ public:
     explicit PictureRenderer(QPainter &painter);
 
     // Draws at the painter's origin, clipped to the picture's rectangle; the
-    // painter's state is restored afterwards.
-    void render(const PagePicture &picture);
+    // painter's state is restored afterwards. Given the area that is to be
+    // repainted, in logical pixels from the picture's top-left, only the items
+    // that reach into it are drawn.
+    void render(const PagePicture &picture, const std::optional<QRectF> &repainted = {});
 
 private:
     void draw(const FilledBox &box);

@@ -41,6 +41,8 @@ private slots:
     void nothingUnderTheTitleLabel();
     void nothingOutsideThePicture();
     void keepsThePaintersClip();
+    void partialRepaintMatchesWholePicture_data();
+    void partialRepaintMatchesWholePicture();
     void justifiedLayoutLineEndsAtItsX_data();
     void justifiedLayoutLineEndsAtItsX();
     void naturalLayoutLineStartsAtItsX_data();
@@ -186,6 +188,66 @@ void tst_PictureRenderer::keepsThePaintersClip()
                 QFAIL(
                     qPrintable(QStringLiteral("painted outside the clip at %1, %2").arg(x).arg(y)));
     QVERIFY(isSolid(image.pixel(268, 250), PictureColour::Black));
+}
+
+void tst_PictureRenderer::partialRepaintMatchesWholePicture_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::newRow("introduction") << PageId::Introduction;
+    QTest::newRow("layout") << PageId::Layout;
+    QTest::newRow("steps 1 to 4") << PageId::Steps1to4;
+    QTest::newRow("steps 5 to 8") << PageId::Steps5to8;
+    QTest::newRow("squared ends") << PageId::SquaredEnds;
+}
+
+// A repaint draws only the items that reach into the repainted area: the
+// area must come out as in a drawing of the whole picture, whatever strip of
+// the page it is. Odd strip sizes put their edges all over the items. Where
+// a clip's edge cuts an antialiased fill, Qt's rasteriser may round its
+// coverage one level differently; an item left out differs by far more.
+void tst_PictureRenderer::partialRepaintMatchesWholePicture()
+{
+    QFETCH(PageId, page);
+    const PagePicture &picture = PictureFor(page);
+    const QPointF origin = pictureOriginOf(page);
+    const QImage whole = renderPictureOnPage(page);
+    const QRect pageRect(QPoint(0, 0), PageClientSize);
+
+    QList<QRect> areas;
+    for (int y = 0; y < PageClientSize.height(); y += 13)
+        areas << (QRect(0, y, PageClientSize.width(), 13) & pageRect);
+    for (int x = 0; x < PageClientSize.width(); x += 17)
+        areas << (QRect(x, 0, 17, PageClientSize.height()) & pageRect);
+    areas << QRect(37, 211, 101, 89) << QRect(250, 300, 1, 1);
+
+    const auto apart = [](QRgb a, QRgb b) {
+        return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b)) });
+    };
+    for (const QRect &area : areas) {
+        QImage part(PageClientSize, QImage::Format_ARGB32);
+        part.fill(Qt::white);
+        QPainter painter(&part);
+        painter.setClipRect(area);
+        painter.translate(origin);
+        RenderPagePicture(painter, picture, QRectF(area).translated(-origin));
+        painter.end();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (apart(part.pixel(x, y), whole.pixel(x, y)) > 1)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, not %4, when repainting "
+                                                    "(%5, %6) %7 x %8")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(part.pixel(x, y), 8, 16)
+                                         .arg(whole.pixel(x, y), 8, 16)
+                                         .arg(area.x())
+                                         .arg(area.y())
+                                         .arg(area.width())
+                                         .arg(area.height())));
+            }
+        }
+    }
 }
 
 void tst_PictureRenderer::justifiedLayoutLineEndsAtItsX_data()
