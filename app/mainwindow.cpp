@@ -3,6 +3,7 @@
 #include "abouttext.h"
 #include "accessibility.h"
 #include "bagdimensions.h"
+#include "builtinpicture.h"
 #include "clicklabel.h"
 #include "designlabel.h"
 #include "layoutdiagram.h"
@@ -149,7 +150,7 @@ Main::Main(PagePrinter *printer)
 
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Zarvo Kite Bag"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowIcon(BuiltInWindowIcon());
     buildMenus();
     buildControls();
     startUp();

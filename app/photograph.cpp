@@ -1,10 +1,12 @@
 #include "photograph.h"
 
+#include "builtinpicture.h"
+
+#include <QPixmap>
+
 Photograph::Photograph(QWidget *parent)
     : QLabel(parent)
 {
-    setScaledContents(true);
-    showPictureFor(devicePixelRatioF());
 }
 
 void Photograph::paintEvent(QPaintEvent *event)
@@ -16,8 +18,17 @@ void Photograph::paintEvent(QPaintEvent *event)
 
 void Photograph::showPictureFor(qreal ratio)
 {
-    if (ratio == m_ratio)
+    if (ratio == m_ratio && size() == m_size)
         return;
     m_ratio = ratio;
-    setPixmap(QPixmap(ratio > 1 ? QStringLiteral(":/bags@2x.png") : QStringLiteral(":/bags.png")));
+    m_size = size();
+    // Stretched once, here, as a label with scaled contents would stretch it
+    // on every change, but without keeping the original and a copy of it
+    // beside the stretched picture.
+    const QImage original = LoadBuiltInPicture(ratio > 1 ? QStringLiteral(":/bags@2x.png")
+                                                         : QStringLiteral(":/bags.png"));
+    QPixmap stretched = QPixmap::fromImage(
+        original.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    stretched.setDevicePixelRatio(ratio);
+    setPixmap(stretched);
 }

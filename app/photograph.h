@@ -20,4 +20,5 @@ private:
     void showPictureFor(qreal ratio);
 
     qreal m_ratio = 0;
+    QSize m_size;
 };

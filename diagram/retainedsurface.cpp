@@ -278,7 +278,8 @@ void RetainedSurface::rasterise(const Operation &operation, DeviceCanvas &canvas
         break;
     case Shape::Ellipse: {
         const double radius = operation.x2;
-        rasteriseEllipse(operation.x1, operation.y1, radius, radius * operation.aspect, rgb, canvas);
+        rasteriseEllipse(operation.x1, operation.y1, radius, radius * operation.aspect, rgb,
+                         canvas);
         break;
     }
     }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+
+// The program's own PNG pictures, compiled in as resources, read with Qt's
+// built-in PNG reader. Naming the format keeps Qt from loading every image
+// plugin it has to ask which of them reads the file, which start-up would
+// pay for in time and memory.
+QImage LoadBuiltInPicture(const QString &resource);
+
+// The window icon: the miniature, and on a screen of higher density the one
+// drawn at twice its size beside it.
+QIcon BuiltInWindowIcon();
