@@ -11,6 +11,7 @@
 #include "pagecontent.h"
 #include "pagewindow.h"
 #include "photograph.h"
+#include "quietstyle.h"
 #include "retainedsurface.h"
 #include "systemprinter.h"
 #include "textlabel.h"
@@ -139,6 +140,7 @@ Main::Main(PagePrinter *printer)
 {
     InstallFontSubstitutes();
     InstallAccessibleInterfaces();
+    InstallQuietStyle();
 
     if (!printer) {
         m_ownPrinter = std::make_unique<SystemPrinter>();

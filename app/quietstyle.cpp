@@ -1,0 +1,20 @@
+#include "quietstyle.h"
+
+#include <QApplication>
+
+QIcon QuietStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                               const QWidget *widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+        return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void InstallQuietStyle()
+{
+    if (qobject_cast<QuietStyle *>(QApplication::style()))
+        return;
+    // By name: the application deletes the style it replaces, so the proxy
+    // makes a base of its own.
+    QApplication::setStyle(new QuietStyle(QApplication::style()->name()));
+}
