@@ -10,6 +10,7 @@
 #include "textlabel.h"
 #include "windowdecorations.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -208,6 +209,16 @@ void PageWindow::showEvent(QShowEvent *event)
     // Before the window is mapped, so the window manager decorates it so.
     RequestBareTitleBar(this);
     QWidget::showEvent(event);
+}
+
+void PageWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A hidden page keeps nothing on screen, so its window buffer goes: the
+    // buffer is as large as the page, and shown again the page is painted
+    // afresh at its full size anyway.
+    if (QBackingStore *store = backingStore(); store && !event->spontaneous())
+        store->resize(QSize(1, 1));
 }
 
 void PageWindow::changeEvent(QEvent *event)

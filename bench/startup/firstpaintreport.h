@@ -15,10 +15,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 class FirstPaintReport : public QObject {
 public:
-    explicit FirstPaintReport(std::initializer_list<QWidget *> windows)
+    // With `then`, that runs at the moment instead of the report.
+    explicit FirstPaintReport(std::initializer_list<QWidget *> windows,
+                              std::function<void()> then = {})
+        : m_then(std::move(then))
     {
         for (QWidget *window : windows) {
             m_waiting.insert(window);
@@ -42,6 +46,10 @@ protected:
 private:
     void report()
     {
+        if (m_then) {
+            m_then();
+            return;
+        }
         // A round trip to the window system: it has drawn what was flushed.
         QGuiApplication::sync();
         const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -53,4 +61,5 @@ private:
     }
 
     QSet<QObject *> m_waiting;
+    std::function<void()> m_then;
 };

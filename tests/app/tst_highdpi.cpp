@@ -1,3 +1,4 @@
+#include "clicklabel.h"
 #include "mainwindow.h"
 #include "pagewindow.h"
 #include "retainedsurface.h"
@@ -25,6 +26,7 @@ private slots:
     void pageShowsTheDiagramPixelForPixel();
     void redrawLeavesNoTrace_data();
     void redrawLeavesNoTrace();
+    void pageShownAgainIsWhole();
     void photographDrawnForTheRatio();
     void windowIconDrawnForTheRatio();
 
@@ -121,6 +123,29 @@ void tst_HighDpi::redrawLeavesNoTrace()
     QTRY_COMPARE(onScreen(), fullRepaint());
     setBag(to.width(), to.height());
     QTRY_COMPARE(onScreen(), fullRepaint());
+}
+
+// A hidden page gives up its window buffer, and shown again it is painted
+// whole, as a full repaint draws it.
+void tst_HighDpi::pageShownAgainIsWhole()
+{
+    setBag(100, 200);
+    QTRY_COMPARE(onScreen(), fullRepaint());
+    const auto showPage = [this](const char *button) {
+        emit m_main->findChild<ClickLabel *>(QLatin1StringView(button))->clicked();
+    };
+    showPage("btnSteps1to4");
+    PageWindow *steps = m_main->page(PageId::Steps1to4);
+    QVERIFY(QTest::qWaitForWindowExposed(steps));
+    QVERIFY(layoutPage()->isHidden());
+    QVERIFY(layoutPage()->backingStore()->size().width() <= 1);
+
+    setBag(7, 15); // redrawn while hidden
+    showPage("btnLayout");
+    QVERIFY(QTest::qWaitForWindowExposed(layoutPage()));
+    QVERIFY(steps->backingStore()->size().width() <= 1);
+    QTRY_COMPARE(onScreen(), fullRepaint());
+    QCOMPARE(onScreen().size(), layoutPage()->size() * layoutPage()->devicePixelRatio());
 }
 
 // The photograph fills its 228 x 232 rectangle from the original 220 x 148

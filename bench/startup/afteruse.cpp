@@ -1,0 +1,71 @@
+// Memory after use: the program as it starts, then every page visited with
+// its button and the Steps 1 to 4 page printed once on the default printer.
+// Prints the resident set at the first complete paint and after all that,
+// with the peak, in KiB: "rss <at start> <after use> <peak>".
+
+#include "clicklabel.h"
+#include "firstpaintreport.h"
+#include "mainwindow.h"
+#include "pagewindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// A line of /proc/self/status, such as VmRSS, in KiB.
+long statusFigure(const QByteArray &name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+void click(QWidget *window, const char *name)
+{
+    auto *label = window->findChild<ClickLabel *>(QLatin1StringView(name));
+    if (!label) {
+        std::fprintf(stderr, "no %s\n", name);
+        QCoreApplication::exit(1);
+        return;
+    }
+    emit label->clicked();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
+    Main window;
+    long atStart = 0;
+    FirstPaintReport report({ &window, window.page(PageId::Layout) }, [&] {
+        atStart = statusFigure("VmRSS");
+        // Each step waits for the one before to have been painted.
+        const char *const buttons[] = { "btnIntroduction",       "btnSteps1to4", "btnSteps5to8",
+                                        "btnSquareBottomDetail", "btnLayout",    "btnSteps1to4" };
+        int delay = 0;
+        for (const char *button : buttons)
+            QTimer::singleShot(delay += 300, &window,
+                               [&window, button] { click(&window, button); });
+        QTimer::singleShot(delay += 300, &window,
+                           [&window] { click(window.page(PageId::Steps1to4), "PrintThisForm"); });
+        QTimer::singleShot(delay += 1000, &window, [&] {
+            std::printf("rss %ld %ld %ld\n", atStart, statusFigure("VmRSS"), statusFigure("VmHWM"));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+    });
+    window.show();
+    window.activateWindow();
+    return app.exec();
+}
