@@ -1,7 +1,8 @@
 // Memory after use: the program as it starts, then every page visited with
 // its button and the Steps 1 to 4 page printed once on the default printer.
 // Prints the resident set at the first complete paint and after all that,
-// with the peak, in KiB: "rss <at start> <after use> <peak>".
+// with the peak, in KiB: "rss <at start> <after use> <peak>". With
+// --no-print, the pages are only shown.
 
 #include "clicklabel.h"
 #include "firstpaintreport.h"
@@ -57,8 +58,11 @@ int main(int argc, char *argv[])
         for (const char *button : buttons)
             QTimer::singleShot(delay += 300, &window,
                                [&window, button] { click(&window, button); });
-        QTimer::singleShot(delay += 300, &window,
-                           [&window] { click(window.page(PageId::Steps1to4), "PrintThisForm"); });
+        if (!QCoreApplication::arguments().contains(QStringLiteral("--no-print"))) {
+            QTimer::singleShot(delay += 300, &window, [&window] {
+                click(window.page(PageId::Steps1to4), "PrintThisForm");
+            });
+        }
         QTimer::singleShot(delay += 1000, &window, [&] {
             std::printf("rss %ld %ld %ld\n", atStart, statusFigure("VmRSS"), statusFigure("VmHWM"));
             std::fflush(stdout);

@@ -4,7 +4,10 @@
 #   - from exec until every window has finished its first paint: each program
 #     reports that moment itself (bench/startup/firstpaintreport.h) and quits,
 #     so nothing polls for windows while they start;
-#   - peak resident memory (/usr/bin/time).
+#   - peak resident memory (/usr/bin/time);
+#   - how much the resident set grows once every page has been shown, and
+#     once one page has been printed as well (startup-afteruse; printing
+#     only where the private CUPS queue is up).
 # The two programs take turns, in alternating order, so that drift and noise
 # on a shared machine fall on both alike. Prints the median, minimum and
 # maximum of RUNS rounds (default 15), and the ratio of each round.
@@ -33,7 +36,8 @@ if [ "$scale" != 1 ]; then
 fi
 real=$build/bench/startup/startup-real
 minimal=$build/bench/startup/startup-minimal
-for exe in "$real" "$minimal"; do
+afteruse=$build/bench/startup/startup-afteruse
+for exe in "$real" "$minimal" "$afteruse"; do
     [ -x "$exe" ] || { echo "missing $exe: build first (cmake --build --preset release)" >&2; exit 1; }
 done
 
@@ -85,3 +89,18 @@ for name in minimal real; do
 done
 printf '%-16s %-30s %s\n' "ratio per round" \
     "$(cut -d' ' -f1 "$work/ratio" | stats 1 2)" "$(cut -d' ' -f2 "$work/ratio" | stats 1 2)"
+
+# Growth after use, in KiB: "rss <at start> <after use> <peak>" per run.
+: >"$work/pages"
+: >"$work/printed"
+for ((r = 0; r < (runs + 2) / 3; r++)); do
+    "$afteruse" --no-print >>"$work/pages"
+    if [ -n "${CUPS_SERVER:-}" ]; then
+        "$afteruse" >>"$work/printed"
+    fi
+done
+printf '%-16s %s\n' "after use" "resident set above its figure at the first paint"
+printf '%-16s %s KiB\n' "pages shown" "$(awk '{ print $3 - $2 }' "$work/pages" | stats 1 0)"
+if [ -s "$work/printed" ]; then
+    printf '%-16s %s KiB\n' "and one printed" "$(awk '{ print $3 - $2 }' "$work/printed" | stats 1 0)"
+fi
