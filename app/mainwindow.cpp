@@ -190,6 +190,9 @@ void Main::buildControls()
     client->setPalette(black);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
+    // The menu bar and the client area between them cover the window, and
+    // each paints its own background: the window's own clearing is wasted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The window is exactly the menu bar over the client area, and stays so.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 

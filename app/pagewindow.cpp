@@ -33,6 +33,9 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     setWindowIcon(QIcon(noIcon));
     setFixedSize(ClientSize);
     setFocusPolicy(Qt::NoFocus);
+    // paintPage() covers the whole page, so Qt need not clear it first: at
+    // a pixel ratio of 2 that clearing is five megabytes of writes a paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     if (content.id == PageId::Layout)
         m_surface = std::make_unique<RetainedSurface>(ClientSize, palette().color(QPalette::Base));
@@ -134,7 +137,9 @@ void PageWindow::paintEvent(QPaintEvent *event)
 
 void PageWindow::paintPage(QPainter &painter, Medium medium, const QRect &repainted)
 {
-    painter.fillRect(rect(), palette().color(QPalette::Base));
+    // The diagram's surface lays the page's background itself.
+    if (!m_surface)
+        painter.fillRect(rect(), palette().color(QPalette::Base));
 
     if (m_surface) {
         if (medium == Medium::Paper) {
