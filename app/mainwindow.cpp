@@ -77,6 +77,35 @@ const PageButtonSpec PageButtons[] = {
         "SQUARE END (Optional)" } },
 };
 
+// The labels that show the unit, page by page, and those that show an
+// allowance, which a unit switch rewrites.
+struct PageLabel {
+    PageId page;
+    const char *name;
+};
+
+const PageLabel UnitLabels[] = {
+    { PageId::Layout, "lbl3" },     { PageId::Layout, "lbl4" },     { PageId::Layout, "lbl5" },
+    { PageId::Layout, "lbl6" },     { PageId::Layout, "lbl7" },     { PageId::Layout, "lbl8" },
+    { PageId::Layout, "lbl9" },     { PageId::Steps1to4, "lbl10" }, { PageId::Steps1to4, "lbl13" },
+    { PageId::Steps1to4, "lbl14" },
+};
+
+struct AllowanceLabel {
+    PageLabel label;
+    const char *AllowanceTexts::*text;
+};
+
+const AllowanceLabel AllowanceLabels[] = {
+    { { PageId::Layout, "lblTopBottomSeam" }, &AllowanceTexts::layoutTopBottomSeam },
+    { { PageId::Layout, "lblSideSeam" }, &AllowanceTexts::layoutSideSeam },
+    { { PageId::Steps1to4, "lblTopFoldover" }, &AllowanceTexts::topFoldover },
+    { { PageId::Steps1to4, "lblDogEarDimension" }, &AllowanceTexts::dogEarDimension },
+    { { PageId::Steps5to8, "lblTopDoubleFoldover" }, &AllowanceTexts::topDoubleFoldover },
+    { { PageId::Steps1to4, "lblTopBottomSeam" }, &AllowanceTexts::stepTwoSentence },
+    { { PageId::Steps5to8, "lblTopBottomSeam" }, &AllowanceTexts::stepFiveSentence },
+};
+
 QSlider *createSlider(const char *name, const QString &accessibleName, QRect twips,
                       SliderRange range, int position, QWidget *parent)
 {
@@ -146,9 +175,7 @@ Main::Main(PagePrinter *printer)
         m_ownPrinter = std::make_unique<SystemPrinter>();
         printer = m_ownPrinter.get();
     }
-    for (PageId id : AllPages)
-        m_pages[static_cast<int>(id) - 1]
-            = std::make_unique<PageWindow>(PageContentFor(id), *printer);
+    m_printer = printer;
 
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Zarvo Kite Bag"));
@@ -160,9 +187,31 @@ Main::Main(PagePrinter *printer)
 
 Main::~Main() = default;
 
-PageWindow *Main::page(PageId id) const
+PageWindow *Main::page(PageId id)
+{
+    std::unique_ptr<PageWindow> &slot = m_pages[static_cast<int>(id) - 1];
+    if (!slot) {
+        slot = std::make_unique<PageWindow>(PageContentFor(id), *m_printer);
+        bringUpToDate(id);
+    }
+    return slot.get();
+}
+
+PageWindow *Main::existingPage(PageId id) const
 {
     return m_pages[static_cast<int>(id) - 1].get();
+}
+
+void Main::bringUpToDate(PageId id)
+{
+    // A page made after a unit switch shows that unit, as if it had been
+    // there all along; before any switch its designed texts are right.
+    if (!UnitText.isEmpty()) {
+        writeUnitLabels(id);
+        writeAllowances(id, unitSystem());
+    }
+    if (id == PageId::Steps1to4)
+        CalculateBag();
 }
 
 void Main::buildMenus()
@@ -268,7 +317,7 @@ void Main::CalculateBag()
     const UnitSystem system = unitSystem();
     const UnitConstants units = UnitConstantsFor(system);
     PageWindow *layoutPage = page(PageId::Layout);
-    PageWindow *stepsPage = page(PageId::Steps1to4);
+    PageWindow *stepsPage = existingPage(PageId::Steps1to4);
     RetainedSurface &surface = *layoutPage->surface();
     surface.ClearSurface();
 
@@ -293,9 +342,11 @@ void Main::CalculateBag()
     write(layoutPage, "Diameter", FormatWholeNumber(diameter));
     write(layoutPage, "PerspectiveLength", FormatWholeNumber(bag.FinishedLength));
     write(layoutPage, "DrawstringLength", FormatOneDecimal(bag.DrawstringLength));
-    write(stepsPage, "WidthTotal", FormatOneDecimal(bag.MaterialWidth));
-    write(stepsPage, "WidthLeft", FormatOneDecimal(bag.HalfWidth));
-    write(stepsPage, "WidthRight", FormatOneDecimal(bag.HalfWidth));
+    if (stepsPage) {
+        write(stepsPage, "WidthTotal", FormatOneDecimal(bag.MaterialWidth));
+        write(stepsPage, "WidthLeft", FormatOneDecimal(bag.HalfWidth));
+        write(stepsPage, "WidthRight", FormatOneDecimal(bag.HalfWidth));
+    }
 
     DrawLayoutDiagram(surface, units, bag);
     layoutPage->update(surface.changedArea());
@@ -305,12 +356,27 @@ void Main::UpdateLabels()
 {
     lbl1->setText(UnitText);
     lbl2->setText(UnitText);
-    PageWindow *layoutPage = page(PageId::Layout);
-    for (const char *name : { "lbl3", "lbl4", "lbl5", "lbl6", "lbl7", "lbl8", "lbl9" })
-        layoutPage->setLabelText(name, UnitText);
-    PageWindow *stepsPage = page(PageId::Steps1to4);
-    for (const char *name : { "lbl10", "lbl13", "lbl14" })
-        stepsPage->setLabelText(name, UnitText);
+    for (PageId id : AllPages)
+        writeUnitLabels(id);
+}
+
+void Main::writeUnitLabels(PageId id)
+{
+    PageWindow *target = existingPage(id);
+    for (const PageLabel &label : UnitLabels) {
+        if (target && label.page == id)
+            target->setLabelText(label.name, UnitText);
+    }
+}
+
+void Main::writeAllowances(PageId id, UnitSystem system)
+{
+    PageWindow *target = existingPage(id);
+    const AllowanceTexts texts = AllowanceTextsFor(system);
+    for (const AllowanceLabel &allowance : AllowanceLabels) {
+        if (target && allowance.label.page == id)
+            target->setLabelText(allowance.label.name, QString::fromLatin1(texts.*allowance.text));
+    }
 }
 
 void Main::switchUnits(UnitSystem target)
@@ -327,19 +393,8 @@ void Main::switchUnits(UnitSystem target)
     UnitText = QString::fromLatin1(UnitTextFor(target));
     UpdateLabels();
 
-    const AllowanceTexts allowances = AllowanceTextsFor(target);
-    PageWindow *layoutPage = page(PageId::Layout);
-    PageWindow *steps1to4 = page(PageId::Steps1to4);
-    PageWindow *steps5to8 = page(PageId::Steps5to8);
-    layoutPage->setLabelText("lblTopBottomSeam",
-                             QString::fromLatin1(allowances.layoutTopBottomSeam));
-    layoutPage->setLabelText("lblSideSeam", QString::fromLatin1(allowances.layoutSideSeam));
-    steps1to4->setLabelText("lblTopFoldover", QString::fromLatin1(allowances.topFoldover));
-    steps1to4->setLabelText("lblDogEarDimension", QString::fromLatin1(allowances.dogEarDimension));
-    steps5to8->setLabelText("lblTopDoubleFoldover",
-                            QString::fromLatin1(allowances.topDoubleFoldover));
-    steps1to4->setLabelText("lblTopBottomSeam", QString::fromLatin1(allowances.stepTwoSentence));
-    steps5to8->setLabelText("lblTopBottomSeam", QString::fromLatin1(allowances.stepFiveSentence));
+    for (PageId id : AllPages)
+        writeAllowances(id, target);
 
     // Both conversions read the old positions before either range changes.
     ConvertedDiameter = ConvertPosition(DiameterSlider->value(), target);
@@ -361,8 +416,10 @@ void Main::switchUnits(UnitSystem target)
 
 void Main::HideForms()
 {
-    for (PageId id : AllPages)
-        page(id)->hide();
+    for (PageId id : AllPages) {
+        if (PageWindow *shown = existingPage(id))
+            shown->hide();
+    }
 }
 
 void Main::showPage(PageId id)
@@ -392,8 +449,10 @@ void Main::changeEvent(QEvent *event)
 void Main::closeEvent(QCloseEvent *event)
 {
     // Nothing to save and nothing to ask: every close request ends the program.
-    for (PageId id : AllPages)
-        page(id)->close();
+    for (PageId id : AllPages) {
+        if (PageWindow *made = existingPage(id))
+            made->close();
+    }
     event->accept();
     QApplication::quit();
 }

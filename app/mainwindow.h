@@ -35,7 +35,9 @@ public:
     void HideForms();
     void UpdateLabels();
 
-    PageWindow *page(PageId id) const;
+    // A page is made when it is first asked for, shown or written to once
+    // it exists: a page never shown costs nothing at start-up.
+    PageWindow *page(PageId id);
     std::optional<PageId> currentPage() const { return CurrentPage; }
 
 protected:
@@ -47,11 +49,17 @@ private:
     void buildMenus();
     void startUp();
     void showPage(PageId id);
+    PageWindow *existingPage(PageId id) const;
+    // What a new page must show of what happened before it was made.
+    void bringUpToDate(PageId id);
+    void writeUnitLabels(PageId id);
+    void writeAllowances(PageId id, UnitSystem system);
     void switchUnits(UnitSystem target);
     void showAbout();
     UnitSystem unitSystem() const;
 
     std::unique_ptr<PagePrinter> m_ownPrinter;
+    PagePrinter *m_printer = nullptr;
     std::array<std::unique_ptr<PageWindow>, 5> m_pages;
 
     // Application state.
