@@ -1,9 +1,8 @@
 // How long one slider step takes: CalculateBag with its twelve label writes
 // and the diagram redraw, plus the repaint of the Layout page it causes; and
-// how long a whole repaint of each page takes once its picture is cached,
-// the pages taking turns so that they share the machine's noise alike.
-// Prints medians and ranges, at device pixel ratio 1 or at the ratio given, where every
-// image the pages keep has four times the pixels.
+// how long a whole repaint of each page takes, the pages taking turns so that
+// they share the machine's noise alike. Prints medians and ranges, at device
+// pixel ratio 1 or at the ratio given, where a page has four times the pixels.
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/app/bench_slider_step [--ratio 2]
 
@@ -75,7 +74,7 @@ int main(int argc, char *argv[])
     print("slider step, CalculateBag only:", calculate);
     print("slider step with Layout page repaint:", stepAndRepaint);
 
-    // Every page shown once, so each has its picture cached, then repainted in turn.
+    // Every page shown and painted once, then repainted in turn.
     for (PageId id : AllPages) {
         window.page(id)->show();
         QApplication::processEvents(); // exposed, so a repaint really paints

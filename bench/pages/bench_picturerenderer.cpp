@@ -1,5 +1,5 @@
 // Median time to paint each page's picture into an image of the page's client
-// area, as a page does when it first fills its picture cache. The pages take
+// area, as a page does when it is painted whole. The pages take
 // turns, so the machine's noise falls on all of them alike; the first, cold
 // render of each is reported apart, as start-up pays it.
 #include "pagecontent.h"
