@@ -1,8 +1,10 @@
 // Memory after use: the program as it starts, then every page visited with
 // its button and the Steps 1 to 4 page printed once on the default printer.
 // Prints the resident set at the first complete paint and after all that,
-// with the peak, in KiB: "rss <at start> <after use> <peak>". With
-// --no-print, the pages are only shown.
+// with the peak, and the program's own memory (anonymous and shared, without
+// the pages of libraries and fonts it maps), in KiB:
+//   "rss <at start> <after use> <peak> own <at start> <after use>"
+// With --no-print, the pages are only shown.
 
 #include "clicklabel.h"
 #include "firstpaintreport.h"
@@ -30,6 +32,11 @@ long statusFigure(const QByteArray &name)
     return -1;
 }
 
+long ownMemory()
+{
+    return statusFigure("RssAnon") + statusFigure("RssShmem");
+}
+
 void click(QWidget *window, const char *name)
 {
     auto *label = window->findChild<ClickLabel *>(QLatin1StringView(name));
@@ -49,8 +56,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
     Main window;
     long atStart = 0;
+    long ownAtStart = 0;
     FirstPaintReport report({ &window, window.page(PageId::Layout) }, [&] {
         atStart = statusFigure("VmRSS");
+        ownAtStart = ownMemory();
         // Each step waits for the one before to have been painted.
         const char *const buttons[] = { "btnIntroduction",       "btnSteps1to4", "btnSteps5to8",
                                         "btnSquareBottomDetail", "btnLayout",    "btnSteps1to4" };
@@ -64,7 +73,8 @@ int main(int argc, char *argv[])
             });
         }
         QTimer::singleShot(delay += 1000, &window, [&] {
-            std::printf("rss %ld %ld %ld\n", atStart, statusFigure("VmRSS"), statusFigure("VmHWM"));
+            std::printf("rss %ld %ld %ld own %ld %ld\n", atStart, statusFigure("VmRSS"),
+                        statusFigure("VmHWM"), ownAtStart, ownMemory());
             std::fflush(stdout);
             QCoreApplication::quit();
         });

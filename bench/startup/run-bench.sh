@@ -90,7 +90,7 @@ done
 printf '%-16s %-30s %s\n' "ratio per round" \
     "$(cut -d' ' -f1 "$work/ratio" | stats 1 2)" "$(cut -d' ' -f2 "$work/ratio" | stats 1 2)"
 
-# Growth after use, in KiB: "rss <at start> <after use> <peak>" per run.
+# Growth after use, in KiB, from "rss <start> <after> <peak> own <start> <after>".
 : >"$work/pages"
 : >"$work/printed"
 for ((r = 0; r < (runs + 2) / 3; r++)); do
@@ -99,8 +99,10 @@ for ((r = 0; r < (runs + 2) / 3; r++)); do
         "$afteruse" >>"$work/printed"
     fi
 done
-printf '%-16s %s\n' "after use" "resident set above its figure at the first paint"
-printf '%-16s %s KiB\n' "pages shown" "$(awk '{ print $3 - $2 }' "$work/pages" | stats 1 0)"
-if [ -s "$work/printed" ]; then
-    printf '%-16s %s KiB\n' "and one printed" "$(awk '{ print $3 - $2 }' "$work/printed" | stats 1 0)"
-fi
+printf '%-16s %-30s %s\n' "after use" "resident set above start-up" "of which the program's own"
+for name in pages printed; do
+    [ -s "$work/$name" ] || continue
+    printf '%-16s %-30s %s\n' "$([ $name = pages ] && echo "pages shown" || echo "and one printed")" \
+        "$(awk '{ print $3 - $2 }' "$work/$name" | stats 1 0) KiB" \
+        "$(awk '{ print $7 - $6 }' "$work/$name" | stats 1 0) KiB"
+done
