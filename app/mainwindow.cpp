@@ -210,6 +210,7 @@ void Main::bringUpToDate(PageId id)
         writeUnitLabels(id);
         writeAllowances(id, unitSystem());
     }
+    // Its values, as every recalculation writes them.
     if (id == PageId::Steps1to4)
         CalculateBag();
 }
@@ -363,8 +364,10 @@ void Main::UpdateLabels()
 void Main::writeUnitLabels(PageId id)
 {
     PageWindow *target = existingPage(id);
+    if (!target)
+        return;
     for (const PageLabel &label : UnitLabels) {
-        if (target && label.page == id)
+        if (label.page == id)
             target->setLabelText(label.name, UnitText);
     }
 }
@@ -372,9 +375,11 @@ void Main::writeUnitLabels(PageId id)
 void Main::writeAllowances(PageId id, UnitSystem system)
 {
     PageWindow *target = existingPage(id);
+    if (!target)
+        return;
     const AllowanceTexts texts = AllowanceTextsFor(system);
     for (const AllowanceLabel &allowance : AllowanceLabels) {
-        if (target && allowance.label.page == id)
+        if (allowance.label.page == id)
             target->setLabelText(allowance.label.name, QString::fromLatin1(texts.*allowance.text));
     }
 }

@@ -138,16 +138,13 @@ void PageWindow::paintEvent(QPaintEvent *event)
 void PageWindow::paintPage(QPainter &painter, Medium medium, const QRect &repainted)
 {
     // The diagram's surface lays the page's background itself.
-    if (!m_surface)
+    if (!m_surface) {
         painter.fillRect(rect(), palette().color(QPalette::Base));
-
-    if (m_surface) {
-        if (medium == Medium::Paper) {
-            m_surface->paintVectors(painter);
-        } else {
-            m_surface->setDevicePixelRatio(devicePixelRatioF());
-            m_surface->paint(painter);
-        }
+    } else if (medium == Medium::Paper) {
+        m_surface->paintVectors(painter);
+    } else {
+        m_surface->setDevicePixelRatio(devicePixelRatioF());
+        m_surface->paint(painter);
     }
 
     paintPicture(painter, medium, repainted);
@@ -219,9 +216,10 @@ void PageWindow::showEvent(QShowEvent *event)
 void PageWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    // A hidden page keeps nothing on screen, so its window buffer goes: the
-    // buffer is as large as the page, and shown again the page is painted
-    // afresh at its full size anyway.
+    // A page hidden by the program keeps nothing on screen, so its window
+    // buffer goes: the buffer is as large as the page, and shown again the
+    // page is painted afresh, whole. A window the desktop hid, minimised
+    // say, comes back from its buffer, which therefore stays.
     if (QBackingStore *store = backingStore(); store && !event->spontaneous())
         store->resize(QSize(1, 1));
 }
