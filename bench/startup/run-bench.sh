@@ -8,9 +8,11 @@
 #   - how much the resident set grows once every page has been shown, and
 #     once one page has been printed as well (startup-afteruse; printing
 #     only where the private CUPS queue is up).
-# The two programs take turns, in alternating order, so that drift and noise
-# on a shared machine fall on both alike. Prints the median, minimum and
-# maximum of RUNS rounds (default 15), and the ratio of each round.
+# A third program, two empty windows of the program's sizes, shows what the
+# windows alone cost (startup-samewindows). The programs take turns, their
+# order turning each round, so that drift and noise on a shared machine fall
+# on all alike. Prints the median, minimum and maximum of RUNS rounds
+# (default 15), and the ratios of each round.
 #
 #   bench/startup/run-bench.sh [BUILD_DIR] [RUNS]      (BUILD_DIR: build/release)
 #   SCALE=2 bench/startup/run-bench.sh                 (at device pixel ratio 2)
@@ -36,8 +38,9 @@ if [ "$scale" != 1 ]; then
 fi
 real=$build/bench/startup/startup-real
 minimal=$build/bench/startup/startup-minimal
+samewindows=$build/bench/startup/startup-samewindows
 afteruse=$build/bench/startup/startup-afteruse
-for exe in "$real" "$minimal" "$afteruse"; do
+for exe in "$real" "$minimal" "$samewindows" "$afteruse"; do
     [ -x "$exe" ] || { echo "missing $exe: build first (cmake --build --preset release)" >&2; exit 1; }
 done
 
@@ -64,31 +67,33 @@ stats() {
         printf "%.*f (%.*f..%.*f)", digits, m, digits, v[1], digits, v[NR] }'
 }
 
-one_run "$minimal" >/dev/null # warm the caches
-one_run "$real" >/dev/null
-: >"$work/minimal"
-: >"$work/real"
+programs=(minimal samewindows real)
+for name in "${programs[@]}"; do
+    one_run "${!name}" >/dev/null # warm the caches
+    : >"$work/$name"
+done
 for ((r = 0; r < runs; r++)); do
-    if ((r % 2 == 0)); then
-        one_run "$minimal" >>"$work/minimal"
-        one_run "$real" >>"$work/real"
-    else
-        one_run "$real" >>"$work/real"
-        one_run "$minimal" >>"$work/minimal"
-    fi
+    for ((i = 0; i < 3; i++)); do
+        name=${programs[(r + i) % 3]}
+        one_run "${!name}" >>"$work/$name"
+    done
 done
 paste -d ' ' "$work/real" "$work/minimal" | awk '{ print $1 / $3, $2 / $4 }' >"$work/ratio"
+paste -d ' ' "$work/real" "$work/samewindows" | awk '{ print $1 / $3, $2 / $4 }' >"$work/ratio-windows"
 
 echo "startup at scale $scale, $runs interleaved rounds, median (min..max), on $DISPLAY$(
     xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && echo " with a window manager")"
 printf '%-16s %-30s %s\n' program "exec to every window painted" "peak RSS"
-for name in minimal real; do
-    printf '%-16s %-30s %s\n' "$([ $name = real ] && echo zarvo-kite-bag || echo minimal)" \
+for name in "${programs[@]}"; do
+    printf '%-16s %-30s %s\n' "$([ $name = real ] && echo zarvo-kite-bag || echo $name)" \
         "$(cut -d' ' -f1 "$work/$name" | stats 1000 1) ms" \
         "$(cut -d' ' -f2 "$work/$name" | stats 1 0) KiB"
 done
 printf '%-16s %-30s %s\n' "ratio per round" \
     "$(cut -d' ' -f1 "$work/ratio" | stats 1 2)" "$(cut -d' ' -f2 "$work/ratio" | stats 1 2)"
+printf '%-16s %-30s %s\n' "to samewindows" \
+    "$(cut -d' ' -f1 "$work/ratio-windows" | stats 1 2)" \
+    "$(cut -d' ' -f2 "$work/ratio-windows" | stats 1 2)"
 
 # Growth after use, in KiB, from "rss <start> <after> <peak> own <start> <after>".
 : >"$work/pages"
