@@ -258,6 +258,7 @@ private slots:
     void outlinesOfOneWidth();
     void ellipsesFollowTheirCurve_data();
     void ellipsesFollowTheirCurve();
+    void paintDrawsImageAtOrigin_data();
     void paintDrawsImageAtOrigin();
     void vectorReplay_data();
     void vectorReplay();
@@ -856,19 +857,39 @@ void tst_RetainedSurface::ellipsesFollowTheirCurve()
     QVERIFY(steps > 0);
 }
 
+void tst_RetainedSurface::paintDrawsImageAtOrigin_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("length");
+    QTest::newRow("smallest bag at ratio 1") << qreal(1) << 7 << 31;
+    QTest::newRow("largest bag at ratio 1") << qreal(1) << 100 << 200;
+    QTest::newRow("smallest bag at ratio 1.5") << qreal(1.5) << 7 << 31;
+    QTest::newRow("largest bag at ratio 1.5") << qreal(1.5) << 100 << 200;
+    QTest::newRow("smallest bag at ratio 2") << qreal(2) << 7 << 31;
+    QTest::newRow("middle bag at ratio 3") << qreal(3) << 18 << 79;
+}
+
+// On screen the operations are rasterised through a painter, in tests into
+// an image of their own: both must give the same device pixels, background
+// included, whatever the painter's device held before.
 void tst_RetainedSurface::paintDrawsImageAtOrigin()
 {
+    QFETCH(qreal, ratio);
+    QFETCH(int, diameter);
+    QFETCH(int, length);
     RetainedSurface surface(PageSize, PageBackground);
-    surface.setDevicePixelRatio(2);
-    drawBag(surface, UnitSystem::Imperial, 7, 31);
+    surface.setDevicePixelRatio(ratio);
+    drawBag(surface, UnitSystem::Imperial, diameter, length);
 
-    QImage target(PageSize * 2, QImage::Format_RGB32);
-    target.setDevicePixelRatio(2);
+    const QImage expected = surface.image();
+    QImage target(expected.size(), QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
     target.fill(Qt::gray);
     QPainter painter(&target);
     surface.paint(painter);
     painter.end();
-    QCOMPARE(target, surface.image());
+    QCOMPARE(target, expected);
 }
 
 void tst_RetainedSurface::vectorReplay_data()
