@@ -13,10 +13,6 @@
 #include <QPolygonF>
 
 #include <cmath>
-#include <map>
-#include <tuple>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -239,18 +235,10 @@ void PictureRenderer::draw(const Drawstring &cord)
     draw(RoundedFrame { outer, Border, Border / 2, PictureColour::Black });
 }
 
-namespace {
-
-// A cord's shape: its yellow-green body and its black outline, in picture
-// units. With outlined ends the outline is the body's edge, stroked one pixel
-// wide; otherwise it is a band to fill.
-struct CordShape {
-    QPainterPath body;
-    QPainterPath outline;
-};
-
-CordShape shapeOf(const CordPath &cord)
+void PictureRenderer::draw(const CordPath &cord)
 {
+    if (cord.path.size() < 2)
+        return;
     // Smooth through the points: each corner becomes a curve between the
     // midpoints of its two sides.
     QPainterPath centre(cord.path.front());
@@ -264,55 +252,22 @@ CordShape shapeOf(const CordPath &cord)
     stroker.setJoinStyle(Qt::RoundJoin);
     if (cord.outlinedEnds) {
         const QPainterPath body = stroker.createStroke(centre).simplified();
-        return { body, body };
+        m_painter.fillPath(body, colourOf(PictureColour::Cord));
+        drawPixelPath(QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(body),
+                      PictureColour::Black);
+        return;
     }
     // A piece that runs on into the next one: its fill and the band one
     // pixel wide along each side that outlines it reach half a pixel past
     // each end, so where two pieces meet they overlap and no seam shows.
     const qreal pixel = 1 / PixelsPerPictureUnit;
     const QPainterPath reaching = extended(centre, pixel / 2);
-    CordShape shape;
-    shape.body = stroker.createStroke(reaching);
+    m_painter.fillPath(stroker.createStroke(reaching), colourOf(PictureColour::Cord));
     stroker.setWidth(cord.width + pixel);
     const QPainterPath outer = stroker.createStroke(reaching);
     stroker.setWidth(cord.width - pixel);
     const QPainterPath inner = stroker.createStroke(extended(centre, pixel));
-    shape.outline = outer.subtracted(inner);
-    return shape;
-}
-
-// The path operations behind a cord's shape are most of what a picture costs
-// to draw, and give the same shape every time: each cord's is worked out once.
-const CordShape &cachedShapeOf(const CordPath &cord)
-{
-    using Key = std::tuple<std::vector<std::pair<qreal, qreal>>, double, bool>;
-    static std::map<Key, CordShape> shapes;
-    std::vector<std::pair<qreal, qreal>> points;
-    points.reserve(cord.path.size());
-    for (const QPointF &point : cord.path)
-        points.emplace_back(point.x(), point.y());
-    Key key { std::move(points), cord.width, cord.outlinedEnds };
-    auto found = shapes.find(key);
-    if (found == shapes.end())
-        found = shapes.emplace(std::move(key), shapeOf(cord)).first;
-    return found->second;
-}
-
-} // namespace
-
-void PictureRenderer::draw(const CordPath &cord)
-{
-    if (cord.path.size() < 2)
-        return;
-    const CordShape &shape = cachedShapeOf(cord);
-    m_painter.fillPath(shape.body, colourOf(PictureColour::Cord));
-    if (cord.outlinedEnds) {
-        drawPixelPath(
-            QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(shape.outline),
-            PictureColour::Black);
-    } else {
-        m_painter.fillPath(shape.outline, colourOf(PictureColour::Black));
-    }
+    m_painter.fillPath(outer.subtracted(inner), colourOf(PictureColour::Black));
 }
 
 void PictureRenderer::fillPolygon(const QPolygonF &polygon, QRgb colour)
