@@ -210,9 +210,15 @@ void Main::bringUpToDate(PageId id)
         writeUnitLabels(id);
         writeAllowances(id, unitSystem());
     }
-    // Its values, as every recalculation writes them.
-    if (id == PageId::Steps1to4)
-        CalculateBag();
+    // Its values, as the last recalculation wrote them elsewhere; the
+    // diagram, which is not on this page, stays as it is.
+    if (id == PageId::Steps1to4) {
+        const UnitSystem system = unitSystem();
+        writeWidths(*existingPage(id),
+                    ComputeBagDimensions(system, DiameterSlider->sliderPosition(),
+                                         LengthSlider->sliderPosition()),
+                    QString::fromLatin1(UnitTextFor(system)));
+    }
 }
 
 void Main::buildMenus()
@@ -343,14 +349,18 @@ void Main::CalculateBag()
     write(layoutPage, "Diameter", FormatWholeNumber(diameter));
     write(layoutPage, "PerspectiveLength", FormatWholeNumber(bag.FinishedLength));
     write(layoutPage, "DrawstringLength", FormatOneDecimal(bag.DrawstringLength));
-    if (stepsPage) {
-        write(stepsPage, "WidthTotal", FormatOneDecimal(bag.MaterialWidth));
-        write(stepsPage, "WidthLeft", FormatOneDecimal(bag.HalfWidth));
-        write(stepsPage, "WidthRight", FormatOneDecimal(bag.HalfWidth));
-    }
+    if (stepsPage)
+        writeWidths(*stepsPage, bag, unit);
 
     DrawLayoutDiagram(surface, units, bag);
     layoutPage->update(surface.changedArea());
+}
+
+void Main::writeWidths(PageWindow &stepsPage, const BagDimensions &bag, const QString &unit)
+{
+    stepsPage.setLabelText("WidthTotal", text(FormatOneDecimal(bag.MaterialWidth)), unit);
+    stepsPage.setLabelText("WidthLeft", text(FormatOneDecimal(bag.HalfWidth)), unit);
+    stepsPage.setLabelText("WidthRight", text(FormatOneDecimal(bag.HalfWidth)), unit);
 }
 
 void Main::UpdateLabels()

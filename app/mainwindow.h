@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+struct BagDimensions;
 class ClickLabel;
 class PagePrinter;
 class PageWindow;
@@ -53,6 +54,8 @@ private:
     // What a new page must show of what happened before it was made.
     void bringUpToDate(PageId id);
     void writeUnitLabels(PageId id);
+    // The Steps 1 to 4 page's widths of material.
+    void writeWidths(PageWindow &stepsPage, const BagDimensions &bag, const QString &unit);
     void writeAllowances(PageId id, UnitSystem system);
     void switchUnits(UnitSystem target);
     void showAbout();

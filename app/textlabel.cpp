@@ -13,10 +13,7 @@ void TextLabel::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     drawFrame(&painter);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.translate(textTopLeft());
-    painter.scale(condense(), 1);
+    placeText(painter);
     painter.drawStaticText(QPointF(0, 0), layout());
 }
 
@@ -25,12 +22,17 @@ void TextLabel::drawTextAsOnScreen(QPainter &painter) const
     // A printer gets text it can keep as text, not the glyph cache of a
     // QStaticText, at the very place the screen shows it.
     painter.save();
+    placeText(painter);
+    painter.drawText(QPointF(0, QFontMetricsF(font()).ascent()), text());
+    painter.restore();
+}
+
+void TextLabel::placeText(QPainter &painter) const
+{
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.translate(textTopLeft());
     painter.scale(condense(), 1);
-    painter.drawText(QPointF(0, QFontMetricsF(font()).ascent()), text());
-    painter.restore();
 }
 
 void TextLabel::setMeaning(const QString &meaning)

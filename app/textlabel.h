@@ -35,6 +35,8 @@ private:
     const QStaticText &layout() const;
     qreal condense() const;
     QPointF textTopLeft() const;
+    // Font, colour, and the text's top-left at the origin, narrowed to fit.
+    void placeText(QPainter &painter) const;
     void updateAccessibleName();
 
     mutable QStaticText m_layout;
