@@ -79,7 +79,7 @@ void tst_HighDpi::diagramAtTheScreensRatio()
 {
     const qreal ratio = layoutPage()->devicePixelRatioF();
     QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
-    const QImage &diagram = layoutPage()->surface()->image();
+    const QImage diagram = layoutPage()->surface()->image();
     QCOMPARE(diagram.devicePixelRatio(), ratio);
     QCOMPARE(diagram.size(), QSize(std::lround(541 * ratio), std::lround(575 * ratio)));
 }

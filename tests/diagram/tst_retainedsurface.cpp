@@ -494,7 +494,7 @@ void tst_RetainedSurface::diagramPixels()
     RetainedSurface surface(PageSize, PageBackground);
     surface.setDevicePixelRatio(ratio);
     drawBag(surface, system, diameter, length);
-    const QImage &image = surface.image();
+    const QImage image = surface.image();
     const Landmarks at(system, diameter, length);
     const double left = at.flatLeft;
     const double top = at.flatTop;
@@ -685,7 +685,7 @@ void tst_RetainedSurface::devicePixelRatioRerasterises()
 
     for (const qreal ratio : { qreal(2), qreal(1.5) }) {
         surface.setDevicePixelRatio(ratio);
-        const QImage &image = surface.image();
+        const QImage image = surface.image();
         QCOMPARE(image.devicePixelRatio(), ratio);
         QCOMPARE(image.size(), QSize(std::lround(541 * ratio), std::lround(575 * ratio)));
         QCOMPARE(image.deviceIndependentSize().toSize(), PageSize);
@@ -729,7 +729,7 @@ void tst_RetainedSurface::outlinesOfOneWidth()
     for (int diameter = ranges.diameter.minimum; diameter <= ranges.diameter.maximum; ++diameter) {
         for (const int length : { ranges.length.minimum, ranges.length.maximum }) {
             drawBag(surface, system, diameter, length);
-            const QImage &image = surface.image();
+            const QImage image = surface.image();
             const Landmarks at(system, diameter, length);
             // Below the stitching, which on the shortest bags runs along the
             // middle row.
@@ -810,7 +810,7 @@ void tst_RetainedSurface::ellipsesFollowTheirCurve()
     RetainedSurface surface(PageSize, PageBackground);
     surface.setDevicePixelRatio(ratio);
     drawBag(surface, system, diameter, length);
-    const QImage &image = surface.image();
+    const QImage image = surface.image();
     const Landmarks at(system, diameter, length);
     const double radius = static_cast<float>(at.cylinderRadius);
     const double halfHeight = static_cast<float>(radius * 0.5f);
