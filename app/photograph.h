@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QImage>
 #include <QLabel>
-
-#include <future>
 
 // The main window's photograph of finished bags, stretched to fill its
 // rectangle. It shows the picture drawn for the screen's pixel ratio: the
@@ -15,19 +12,13 @@ class Photograph : public QLabel {
 
 public:
     explicit Photograph(QWidget *parent = nullptr);
-    ~Photograph() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static QString pictureFor(qreal ratio);
     void showPictureFor(qreal ratio);
 
     qreal m_ratio = 0;
     QSize m_size;
-    // On a high-density screen, the picture for it, decoded on another core
-    // while the windows are built, ready for the first paint.
-    qreal m_earlyRatio;
-    std::future<QImage> m_early;
 };
