@@ -2,9 +2,10 @@
 
 // Ends a start-up bench run from inside the program: once every watched
 // window has finished its first paint and the window system has it, prints
-// "painted <microseconds since the epoch>" on stdout and quits. The bench
-// script notes the time just before it starts the program, so nothing has to
-// poll for windows while the program starts.
+// "painted <microseconds since the epoch> cpu <microseconds>" on stdout and
+// quits: the moment, and the CPU time the process has used until then, all
+// threads together. The bench script notes the time just before it starts the
+// program, so nothing has to poll for windows while the program starts.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 class FirstPaintReport : public QObject {
@@ -53,9 +55,12 @@ private:
         // A round trip to the window system: it has drawn what was flushed.
         QGuiApplication::sync();
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("painted %lld\n",
+        timespec cpu {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        std::printf("painted %lld cpu %lld\n",
                     static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+                        std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
+                    cpu.tv_sec * 1000000LL + cpu.tv_nsec / 1000);
         std::fflush(stdout);
         QCoreApplication::quit();
     }

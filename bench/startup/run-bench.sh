@@ -4,6 +4,8 @@
 #   - from exec until every window has finished its first paint: each program
 #     reports that moment itself (bench/startup/firstpaintreport.h) and quits,
 #     so nothing polls for windows while they start;
+#   - the CPU time the process used until then, steadier than wall time on
+#     a shared machine;
 #   - peak resident memory (/usr/bin/time);
 #   - how much the resident set grows once every page has been shown, and
 #     once one page has been printed as well (startup-afteruse; printing
@@ -47,17 +49,19 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One run of a program: prints "microseconds_to_first_paint peak_rss_kib".
+# One run of a program: prints "microseconds_to_first_paint peak_rss_kib cpu_microseconds".
 one_run() {
-    local exe=$1 t0 out painted
+    local exe=$1 t0 out painted cpu
     t0=${EPOCHREALTIME/./}
     if ! out=$(/usr/bin/time -f '%M' -o "$work/time" "$exe" 2>"$work/stderr"); then
         echo "$exe failed:" >&2
         cat "$work/stderr" >&2
         exit 1
     fi
+    cpu=${out##* cpu }
     painted=${out##*painted }
-    echo "$((painted - t0)) $(tail -n 1 "$work/time")"
+    painted=${painted%% *}
+    echo "$((painted - t0)) $(tail -n 1 "$work/time") $cpu"
 }
 
 # Median, min and max of a column of numbers, each divided by $1.
@@ -78,22 +82,26 @@ for ((r = 0; r < runs; r++)); do
         one_run "${!name}" >>"$work/$name"
     done
 done
-paste -d ' ' "$work/real" "$work/minimal" | awk '{ print $1 / $3, $2 / $4 }' >"$work/ratio"
-paste -d ' ' "$work/real" "$work/samewindows" | awk '{ print $1 / $3, $2 / $4 }' >"$work/ratio-windows"
+paste -d ' ' "$work/real" "$work/minimal" | awk '{ print $1 / $4, $2 / $5, $3 / $6 }' >"$work/ratio"
+paste -d ' ' "$work/real" "$work/samewindows" |
+    awk '{ print $1 / $4, $2 / $5, $3 / $6 }' >"$work/ratio-windows"
 
 echo "startup at scale $scale, $runs interleaved rounds, median (min..max), on $DISPLAY$(
     xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && echo " with a window manager")"
-printf '%-16s %-30s %s\n' program "exec to every window painted" "peak RSS"
+printf '%-16s %-26s %-26s %s\n' program "exec to every window painted" "CPU time until then" \
+    "peak RSS"
 for name in "${programs[@]}"; do
-    printf '%-16s %-30s %s\n' "$([ $name = real ] && echo zarvo-kite-bag || echo $name)" \
+    printf '%-16s %-26s %-26s %s\n' "$([ $name = real ] && echo zarvo-kite-bag || echo $name)" \
         "$(cut -d' ' -f1 "$work/$name" | stats 1000 1) ms" \
+        "$(cut -d' ' -f3 "$work/$name" | stats 1000 1) ms" \
         "$(cut -d' ' -f2 "$work/$name" | stats 1 0) KiB"
 done
-printf '%-16s %-30s %s\n' "ratio per round" \
-    "$(cut -d' ' -f1 "$work/ratio" | stats 1 2)" "$(cut -d' ' -f2 "$work/ratio" | stats 1 2)"
-printf '%-16s %-30s %s\n' "to samewindows" \
-    "$(cut -d' ' -f1 "$work/ratio-windows" | stats 1 2)" \
-    "$(cut -d' ' -f2 "$work/ratio-windows" | stats 1 2)"
+for ratio in ratio ratio-windows; do
+    printf '%-16s %-26s %-26s %s\n' \
+        "$([ $ratio = ratio ] && echo "ratio per round" || echo "to samewindows")" \
+        "$(cut -d' ' -f1 "$work/$ratio" | stats 1 2)" "$(cut -d' ' -f3 "$work/$ratio" | stats 1 2)" \
+        "$(cut -d' ' -f2 "$work/$ratio" | stats 1 2)"
+done
 
 # Growth after use, in KiB, from "rss <start> <after> <peak> own <start> <after>".
 : >"$work/pages"
