@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-struct BagDimensions;
 class ClickLabel;
 class PagePrinter;
 class PageWindow;
@@ -36,9 +35,7 @@ public:
     void HideForms();
     void UpdateLabels();
 
-    // A page is made when it is first asked for, shown or written to once
-    // it exists: a page never shown costs nothing at start-up.
-    PageWindow *page(PageId id);
+    PageWindow *page(PageId id) const { return m_pages[static_cast<int>(id) - 1].get(); }
     std::optional<PageId> currentPage() const { return CurrentPage; }
 
 protected:
@@ -50,13 +47,6 @@ private:
     void buildMenus();
     void startUp();
     void showPage(PageId id);
-    PageWindow *existingPage(PageId id) const;
-    // What a new page must show of what happened before it was made.
-    void bringUpToDate(PageId id);
-    void writeUnitLabels(PageId id);
-    // The Steps 1 to 4 page's widths of material.
-    void writeWidths(PageWindow &stepsPage, const BagDimensions &bag, const QString &unit);
-    void writeAllowances(PageId id, UnitSystem system);
     void switchUnits(UnitSystem target);
     void showAbout();
     UnitSystem unitSystem() const;

@@ -35,8 +35,6 @@ private slots:
     void unitSwitch();
     void clickOnSelectedOptionConvertsNothing();
     void switchBackWritesUnitTextWithBlank();
-    void pageMadeLateShowsWhatCameBefore_data();
-    void pageMadeLateShowsWhatCameBefore();
     void sentenceLabelsAgreeWithTheirBoxes_data();
     void sentenceLabelsAgreeWithTheirBoxes();
     void slidersStepFiveInEitherSystem();
@@ -370,54 +368,6 @@ void tst_Main::clickOnSelectedOptionConvertsNothing()
     QCOMPARE(slider("DiameterSlider")->value(), 7);
     QCOMPARE(slider("LengthSlider")->value(), 31);
     QCOMPARE(label("frm2Layout", "MaterialWidthValue")->text(), QStringLiteral("22.99"));
-}
-
-void tst_Main::pageMadeLateShowsWhatCameBefore_data()
-{
-    QTest::addColumn<PageId>("page");
-    QTest::addColumn<bool>("backToMetric");
-    QTest::newRow("introduction, imperial") << PageId::Introduction << false;
-    QTest::newRow("steps 1 to 4, imperial") << PageId::Steps1to4 << false;
-    QTest::newRow("steps 1 to 4, metric again") << PageId::Steps1to4 << true;
-    QTest::newRow("steps 5 to 8, imperial") << PageId::Steps5to8 << false;
-    QTest::newRow("steps 5 to 8, metric again") << PageId::Steps5to8 << true;
-    QTest::newRow("squared ends, imperial") << PageId::SquaredEnds << false;
-}
-
-// A page is made when it is first needed. Made after the sliders have moved
-// and the units have switched, it shows what a page made at start-up and
-// kept up to date all along shows.
-void tst_Main::pageMadeLateShowsWhatCameBefore()
-{
-    QFETCH(PageId, page);
-    QFETCH(bool, backToMetric);
-
-    Main early;
-    for (PageId id : AllPages)
-        early.page(id);
-    early.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&early));
-
-    for (Main *main : { &early, m_main }) {
-        main->findChild<QSlider *>(QStringLiteral("DiameterSlider"))->setValue(40);
-        for (const char *name : { "optImperial", "optMetric" }) {
-            if (qstrcmp(name, "optMetric") == 0 && !backToMetric)
-                break;
-            auto *button = main->findChild<QRadioButton *>(QLatin1StringView(name));
-            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-        }
-        main->findChild<QSlider *>(QStringLiteral("LengthSlider"))->setValue(30);
-    }
-
-    const auto texts = [](PageWindow *window) {
-        QMap<QString, QString> shown;
-        for (const QLabel *label : window->findChildren<QLabel *>())
-            shown.insert(label->objectName(), label->text());
-        return shown;
-    };
-    const QMap<QString, QString> expected = texts(early.page(page));
-    QCOMPARE(texts(m_main->page(page)), expected);
-    QVERIFY(!expected.isEmpty());
 }
 
 void tst_Main::switchBackWritesUnitTextWithBlank()
