@@ -14,6 +14,7 @@ MSG
 fi
 
 scripts/setup --run
-[ -e build/release/build.ninja ] || cmake --preset release
+# Without the tests and benchmarks, unless ./test.sh configured them already.
+[ -e build/release/build.ninja ] || cmake --preset release -DBUILD_TESTING=OFF
 cmake --build --preset release --target zarvo-kite-bag
 exec build/release/app/zarvo-kite-bag

@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/setup
-[ -e build/release/build.ninja ] || cmake --preset release
+# A tree that run.sh configured without the tests gets them now.
+if [ ! -e build/release/build.ninja ] || grep -qx 'BUILD_TESTING:BOOL=OFF' build/release/CMakeCache.txt; then
+    cmake --preset release -DBUILD_TESTING=ON
+fi
 cmake --build --preset release
 scripts/e2e-env run ctest --preset release --parallel "$(nproc)"
 

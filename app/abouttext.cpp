@@ -1,6 +1,7 @@
 #include "abouttext.h"
 
 #include "pagecontent.h"
+#include "version.h"
 
 #include <QStringList>
 #include <QtGlobal>
@@ -9,7 +10,8 @@ QString AboutText()
 {
     const QString blank = QStringLiteral(" ");
     const QStringList lines = {
-        QStringLiteral("Zarvo Kite Bag Calculator beta Version 0.9.60"),
+        QStringLiteral("Zarvo Kite Bag Calculator beta Version ")
+            + QStringLiteral(KITEBAG_VERSION),
         QString(),
         blank.repeated(14) + QStringLiteral("Written in C++ with Qt ")
             + QString::fromLatin1(qVersion()),
