@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <vector>
+
 int main(int argc, char *argv[])
 {
     // Set only while Qt picks its platform: programs started from here, such
@@ -12,7 +14,16 @@ int main(int argc, char *argv[])
     const QString platform = ChoosePlatform(QProcessEnvironment::systemEnvironment());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLatin1());
-    QApplication app(argc, argv);
+    // On X11 the desktop links a window to its launcher by WM_CLASS: its
+    // instance name is the desktop entry's id, as is the entry's
+    // StartupWMClass. Given first, so that a -name of the user's wins.
+    char instanceOption[] = "-name";
+    char instanceName[] = KITEBAG_APP_ID;
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, { instanceOption, instanceName });
+    arguments.push_back(nullptr);
+    int argumentCount = argc + 2;
+    QApplication app(argumentCount, arguments.data());
     if (!platform.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
 
