@@ -5,6 +5,7 @@
 #include "pagecontent.h"
 #include "textlabel.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <cmath>
@@ -27,6 +28,13 @@ void InstallFontSubstitutes()
     const QStringList standIns = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo") };
     QFont::insertSubstitutions(QStringLiteral("Arial"), standIns);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
+
+    // The menu bar and message boxes, in the desktop's size but the face the
+    // windows are drawn in anyway: a desktop face of their own would be one
+    // more font file to open at start-up.
+    QFont menuFont = QApplication::font();
+    menuFont.setFamilies({ QStringLiteral("Arial") });
+    QApplication::setFont(menuFont);
 }
 
 TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable)

@@ -1,4 +1,5 @@
 // The program: one application, one main window; everything else hangs off it.
+#include "designlabel.h"
 #include "mainwindow.h"
 #include "platformchoice.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
     // The installed desktop entry's name, so the desktop matches windows to it.
     QApplication::setDesktopFileName(QStringLiteral(KITEBAG_APP_ID));
+    // Before the first widget, which takes the application's font as it is.
+    InstallFontSubstitutes();
     Main window;
     window.show();
     // The Layout page was shown first; the user starts on the main window's sliders.
