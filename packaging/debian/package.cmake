@@ -7,8 +7,7 @@ set(CPACK_PACKAGE_CONTACT "The Zarvo Kite Bag project <maintainers@example.com>"
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.example.com)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kite bag sewing calculator")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "kite bag sewing calculator
-Zarvo Kite Bag helps a kite flyer sew a cylindrical drawstring bag for a
+    "Zarvo Kite Bag helps a kite flyer sew a cylindrical drawstring bag for a
 kite. Two sliders set the diameter of the opening and the length of the bag,
 in centimetres or inches; the program gives the size of fabric to cut, the
 size of the finished bag and the length of drawstring cord, on five
@@ -17,6 +16,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links, as dpkg-shlibdeps finds them, and the face
@@ -42,6 +42,8 @@ string(TIMESTAMP KITEBAG_BUILD_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${debian}/changelog @ONLY)
 execute_process(COMMAND gzip -9nf ${debian}/changelog COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME ${debian}/changelog.gz ${debian}/changelog.Debian.gz)
+set(CPACK_KITEBAG_FONT_DIR ${KITEBAG_FONT_DIR})
+set(CPACK_KITEBAG_SYSTEM_FONT_DIR ${KITEBAG_FONT_SOURCE})
 set(CPACK_KITEBAG_DEBIAN_DOCS ${debian}/copyright ${debian}/changelog.Debian.gz)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/stage.cmake)
 
