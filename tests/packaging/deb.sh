@@ -34,7 +34,7 @@ fi
 deb=${debs[0]}
 echo "package: ${deb##*/}"
 
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
