@@ -19,18 +19,18 @@ QStringList fontFolders()
              QStringLiteral(KITEBAG_BUILD_FONTS) };
 }
 
-} // namespace
-
-bool HasArialMetricsFace()
+bool hasArialMetricsFace()
 {
     const QStringList families = QFontDatabase::families();
     return families.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive)
         || families.contains(QStringLiteral("Arimo"), Qt::CaseInsensitive);
 }
 
+} // namespace
+
 void LoadBundledFontsWhereMissing()
 {
-    if (HasArialMetricsFace())
+    if (hasArialMetricsFace())
         return;
     for (const QString &folder : fontFolders()) {
         if (!QFileInfo::exists(folder + u'/' + QLatin1String(BundledFiles[0])))

@@ -5,6 +5,3 @@
 // Liberation Sans is loaded, so that no page falls back to a wider face.
 // Where no copy is found either, it says so and the pages run wide.
 void LoadBundledFontsWhereMissing();
-
-// Whether the font database offers a face with Arial's metrics.
-bool HasArialMetricsFace();

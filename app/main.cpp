@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <vector>
 
 int main(int argc, char *argv[])
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     char instanceOption[] = "-name";
     char instanceName[] = KITEBAG_APP_ID;
     std::vector<char *> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, { instanceOption, instanceName });
+    arguments.insert(arguments.begin() + std::min(argc, 1), { instanceOption, instanceName });
     arguments.push_back(nullptr);
     int argumentCount = argc + 2;
     QApplication app(argumentCount, arguments.data());

@@ -2,7 +2,6 @@
 #include "pagepicture.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -35,7 +34,7 @@ Ink inkOf(const QImage &image, int gap)
     std::vector<bool> column(image.width(), false);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) > 64)
+            if (qAlpha(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]) > 64)
                 column[x] = true;
     Ink ink;
     int blank = 0;
@@ -54,14 +53,8 @@ Ink inkOf(const QImage &image, int gap)
     return ink;
 }
 
-QFont arial(const TextLine &line)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(qRound(line.size));
-    font.setBold(line.bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
+// A word space in Arial's metrics: 569/2048 of the em.
+constexpr qreal SpacePerEm = 569.0 / 2048;
 
 } // namespace
 
@@ -140,15 +133,18 @@ void tst_FontFallback::everyLineReadsWordByWord()
     const TextLine &line = std::get<TextLine>(picture.items[item]);
     const PagePicture alone { picture.width, picture.height, { line } };
     const qreal scale = Zoom * PixelsPerPictureUnit; // image pixels per picture unit
-    QImage image(qCeil(alone.width * scale), qCeil(alone.height * scale), QImage::Format_ARGB32);
+    // Only the band of the picture that the line's glyphs reach into.
+    const qreal top = line.start.y() - 1.5 * line.size;
+    QImage image(qCeil(alone.width * scale), qCeil(2 * line.size * scale), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
+        painter.translate(0, -top * scale);
         painter.scale(Zoom, Zoom);
         RenderPagePicture(painter, alone);
     }
 
-    const qreal space = QFontMetricsF(arial(line)).horizontalAdvance(u' ') * scale;
+    const qreal space = SpacePerEm * line.size * scale;
     const Ink ink = inkOf(image, qFloor(WordGap * space));
     QVERIFY2(ink.left >= 0, "nothing drawn");
     QCOMPARE(ink.wideGaps, line.text.split(u' ', Qt::SkipEmptyParts).size() - 1);
