@@ -1,9 +1,11 @@
 #include "designlabel.h"
 
+#include "bundledfonts.h"
 #include "clicklabel.h"
 #include "pagecontent.h"
 #include "textlabel.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <cmath>
@@ -19,13 +21,20 @@ QFont DesignFont(const FontSpec &design)
 
 void InstallFontSubstitutes()
 {
-    // Liberation Sans has Arial's metrics; it also stands in for the old
-    // dialog font, which would otherwise fall back to a much wider face.
-    // Where it is missing, another sans face keeps the pages readable.
-    const QStringList standIns = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                   QStringLiteral("DejaVu Sans") };
+    LoadBundledFontsWhereMissing();
+    // Liberation Sans and Arimo have Arial's metrics; they also stand in for
+    // the old dialog font, which would otherwise fall back to a much wider
+    // face. No other face is named, so that none is opened for nothing.
+    const QStringList standIns = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo") };
     QFont::insertSubstitutions(QStringLiteral("Arial"), standIns);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
+
+    // The menu bar and message boxes, in the desktop's size but the face the
+    // windows are drawn in anyway: a desktop face of their own would be one
+    // more font file to open at start-up.
+    QFont menuFont = QApplication::font();
+    menuFont.setFamilies({ QStringLiteral("Arial") });
+    QApplication::setFont(menuFont);
 }
 
 TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable)

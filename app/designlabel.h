@@ -15,5 +15,8 @@ class QFont;
 // holds whatever DPI the screen reports.
 QFont DesignFont(const FontSpec &design);
 
-// Lets the old face names of the design resolve to metric-compatible fonts.
+// Lets the old face names of the design resolve to metric-compatible fonts,
+// loading the program's own copy where the system has none, and gives the
+// application's default font (menu bar, messages) that face too. Widgets
+// made before take the default font as it was.
 void InstallFontSubstitutes();

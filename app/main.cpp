@@ -1,8 +1,12 @@
 // The program: one application, one main window; everything else hangs off it.
+#include "designlabel.h"
 #include "mainwindow.h"
 #include "platformchoice.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <vector>
 
 int main(int argc, char *argv[])
 {
@@ -12,13 +16,24 @@ int main(int argc, char *argv[])
     const QString platform = ChoosePlatform(QProcessEnvironment::systemEnvironment());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLatin1());
-    QApplication app(argc, argv);
+    // On X11 the desktop links a window to its launcher by WM_CLASS: its
+    // instance name is the desktop entry's id, as is the entry's
+    // StartupWMClass. Given first, so that a -name of the user's wins.
+    char instanceOption[] = "-name";
+    char instanceName[] = KITEBAG_APP_ID;
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + std::min(argc, 1), { instanceOption, instanceName });
+    arguments.push_back(nullptr);
+    int argumentCount = argc + 2;
+    QApplication app(argumentCount, arguments.data());
     if (!platform.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
 
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
     // The installed desktop entry's name, so the desktop matches windows to it.
     QApplication::setDesktopFileName(QStringLiteral(KITEBAG_APP_ID));
+    // Before the first widget, which takes the application's font as it is.
+    InstallFontSubstitutes();
     Main window;
     window.show();
     // The Layout page was shown first; the user starts on the main window's sliders.

@@ -1,0 +1,48 @@
+#include "bundledfonts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+namespace {
+
+const char *const BundledFiles[] = { "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                     "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf" };
+
+// Installed beside the program, found from the program's own folder so that
+// any install prefix works; a program run from the build tree uses its copy.
+QStringList fontFolders()
+{
+    return { QDir(QCoreApplication::applicationDirPath())
+                 .absoluteFilePath(QStringLiteral(KITEBAG_FONTS_FROM_BINARY)),
+             QStringLiteral(KITEBAG_BUILD_FONTS) };
+}
+
+bool hasArialMetricsFace()
+{
+    const QStringList families = QFontDatabase::families();
+    return families.contains(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive)
+        || families.contains(QStringLiteral("Arimo"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void LoadBundledFontsWhereMissing()
+{
+    if (hasArialMetricsFace())
+        return;
+    for (const QString &folder : fontFolders()) {
+        if (!QFileInfo::exists(folder + u'/' + QLatin1String(BundledFiles[0])))
+            continue;
+        for (const char *file : BundledFiles) {
+            const QString path = folder + u'/' + QLatin1String(file);
+            if (QFontDatabase::addApplicationFont(path) < 0)
+                qWarning("Cannot load the font %s", qPrintable(path));
+        }
+        return;
+    }
+    qWarning("No face with Arial's metrics (Liberation Sans or Arimo) and no copy of Liberation "
+             "Sans in %s: the pages' texts will not fit as designed",
+             qPrintable(fontFolders().join(QStringLiteral(", "))));
+}

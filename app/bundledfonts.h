@@ -1,0 +1,7 @@
+#pragma once
+
+// The pages are laid out in Arial's metrics. Liberation Sans and Arimo have
+// them; where the system offers neither, the program's own copy of
+// Liberation Sans is loaded, so that no page falls back to a wider face.
+// Where no copy is found either, it says so and the pages run wide.
+void LoadBundledFontsWhereMissing();
