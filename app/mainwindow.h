@@ -48,12 +48,16 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildShortcuts();
+    void printShownPage();
     void startUp();
     void showPage(PageId id);
     PageWindow *existingPage(PageId id) const;
     // What a new page must show of what happened before it was made.
     void bringUpToDate(PageId id);
     void writeUnitLabels(PageId id);
+    // What screen readers hear of the sliders and the unit choice.
+    void describeSliders(const BagDimensions &bag, const QString &unit);
     // The Steps 1 to 4 page's widths of material.
     void writeWidths(PageWindow &stepsPage, const BagDimensions &bag, const QString &unit);
     void writeAllowances(PageId id, UnitSystem system);
