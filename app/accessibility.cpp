@@ -3,9 +3,11 @@
 #include "clicklabel.h"
 #include "pagewindow.h"
 #include "picturetext.h"
+#include "textlabel.h"
 #include "unitconversion.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QSlider>
 
 namespace {
@@ -184,8 +186,8 @@ public:
 
 bool isBar(QObject *object)
 {
-    // The bars are the only labels of the main window with no text.
-    auto *label = qobject_cast<QLabel *>(object);
+    // The bars are the only text labels of the main window with no text.
+    auto *label = qobject_cast<TextLabel *>(object);
     return label && label->text().isEmpty() && label->parentWidget()
         && label->parentWidget()->objectName() == QLatin1StringView("MainClient");
 }
@@ -207,12 +209,8 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
     return nullptr;
 }
 
-// Objects left out of what screen readers see tell them nothing either: a
-// unit switch rewrites every unit label with the same unit text.
-void passOnUpdate(QAccessibleEvent *event)
+void passOn(QAccessibleEvent *event)
 {
-    if (IsUnitLabel(qobject_cast<QWidget *>(event->object())))
-        return;
     // Qt hands an update to the platform only with no handler installed;
     // whichever is installed now comes back.
     const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
@@ -220,9 +218,67 @@ void passOnUpdate(QAccessibleEvent *event)
     QAccessible::installUpdateHandler(installed);
 }
 
+struct PendingUpdate {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+};
+
+int batchDepth = 0;
+QList<PendingUpdate> pendingUpdates;
+
+void passOnUpdate(QAccessibleEvent *event)
+{
+    // Objects left out of what screen readers see tell them nothing either:
+    // a unit switch rewrites every unit label with the same unit text.
+    QObject *object = event->object();
+    if (IsUnitLabel(qobject_cast<QWidget *>(object)))
+        return;
+    const bool lastOneCounts = event->type() == QAccessible::NameChanged
+        || event->type() == QAccessible::DescriptionChanged
+        || event->type() == QAccessible::ValueChanged;
+    if (batchDepth == 0 || !object || !lastOneCounts) {
+        passOn(event);
+        return;
+    }
+    pendingUpdates.removeIf([&](const PendingUpdate &pending) {
+        return pending.object == object && pending.type == event->type();
+    });
+    pendingUpdates.append({ object, event->type() });
+}
+
+void passOnPendingUpdates()
+{
+    for (const PendingUpdate &pending : std::exchange(pendingUpdates, {})) {
+        if (!pending.object)
+            continue;
+        if (pending.type == QAccessible::ValueChanged) {
+            QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(pending.object);
+            if (!reading || !reading->valueInterface())
+                continue;
+            QAccessibleValueChangeEvent event(pending.object,
+                                              reading->valueInterface()->currentValue());
+            passOn(&event);
+        } else {
+            QAccessibleEvent event(pending.object, pending.type);
+            passOn(&event);
+        }
+    }
+}
+
 } // namespace
 
 const char *const ValueTextProperty = "kitebagValueText";
+
+AccessibleUpdateBatch::AccessibleUpdateBatch()
+{
+    ++batchDepth;
+}
+
+AccessibleUpdateBatch::~AccessibleUpdateBatch()
+{
+    if (--batchDepth == 0)
+        passOnPendingUpdates();
+}
 
 bool IsUnitLabel(const QWidget *widget)
 {

@@ -423,6 +423,8 @@ void Main::writeAllowances(PageId id, UnitSystem system)
 
 void Main::switchUnits(UnitSystem target)
 {
+    // Screen readers hear the converted values, not each step on the way.
+    const AccessibleUpdateBatch announceOnce;
     LengthSlider->setEnabled(false);
     DiameterSlider->setEnabled(false);
 
