@@ -268,6 +268,7 @@ def check_value_announced(program, client):
     wait_for("announced with its new name", lambda: "Material width 64.83 cm" in names_announced(), True)
     heard = names_announced()
     report("Material length 84.50 cm" not in heard, "an unchanged value is not announced again", heard)
+    print(f"info: {len(identities)} events for one step: {sorted(set(kind for kind, _, _ in identities))}")
     expect_eq("events heard more than once for one step", repeated_events(), [])
 
 
@@ -348,6 +349,7 @@ def switch_units(program, client, option, diameter, length, unit, ranges):
              lambda: program.control(pyatspi.ROLE_RADIO_BUTTON, option).description,
              f"Diameter {diameter} {unit.strip()}, length {length} {unit.strip()}")
     pump(0.5)
+    print(f"info: {len(identities)} events for one unit switch")
     expect_eq("events heard more than once for one unit switch", repeated_events(), [])
 
 
