@@ -263,6 +263,7 @@ def names_announced():
 def check_value_announced(program, client):
     """A new value on the page that shows is announced by its new name, and
     a value that stays the same is not announced again."""
+    pump(1)
     clear_events()
     set_diameter(program, client, 20, "64.83", layout_shown=True)
     wait_for("announced with its new name", lambda: "Material width 64.83 cm" in names_announced(), True)
@@ -333,6 +334,7 @@ def checked_options(program):
 
 
 def switch_units(program, client, option, diameter, length, unit, ranges):
+    pump(1)  # the news of what came before, heard before counting anew
     clear_events()
     do_action(program.control(pyatspi.ROLE_RADIO_BUTTON, option), "Toggle")
     wait_for("selected option", lambda: checked_options(program), [option])
