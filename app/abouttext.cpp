@@ -10,8 +10,7 @@ QString AboutText()
 {
     const QString blank = QStringLiteral(" ");
     const QStringList lines = {
-        QStringLiteral("Zarvo Kite Bag Calculator beta Version ")
-            + QStringLiteral(KITEBAG_VERSION),
+        QStringLiteral("Zarvo Kite Bag Calculator beta Version ") + QStringLiteral(KITEBAG_VERSION),
         QString(),
         blank.repeated(14) + QStringLiteral("Written in C++ with Qt ")
             + QString::fromLatin1(qVersion()),

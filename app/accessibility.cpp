@@ -3,8 +3,12 @@
 #include "clicklabel.h"
 #include "pagewindow.h"
 #include "picturetext.h"
+#include "textlabel.h"
+#include "unitconversion.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <QSlider>
 
 namespace {
 
@@ -18,7 +22,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<ClickLabel *>(widget())->text();
+            return label()->text();
         return QAccessibleWidget::text(t);
     }
 
@@ -27,27 +31,273 @@ public:
     void doAction(const QString &actionName) override
     {
         if (actionName == pressAction())
-            emit static_cast<ClickLabel *>(widget())->clicked();
+            emit label()->clicked();
+    }
+
+    // The keys that do what a press does, so a screen reader can tell them.
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName != pressAction() || label()->keyBinding().isEmpty())
+            return {};
+        return { label()->keyBinding().toString(QKeySequence::PortableText) };
+    }
+
+private:
+    ClickLabel *label() const { return static_cast<ClickLabel *>(widget()); }
+};
+
+// A text that cannot be edited or selected, read through the text interface
+// that screen readers need for reading it all or line by line.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    virtual QString wholeText() const = 0;
+
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return m_cursor; }
+    void setCursorPosition(int position) override { m_cursor = position; }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return wholeText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(wholeText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    int m_cursor = 0;
+};
+
+// A page's text, read through a text interface, which reading the whole
+// page aloud needs.
+class AccessiblePictureText : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit AccessiblePictureText(PictureText *text)
+        : QAccessibleWidget(text, QAccessible::StaticText)
+    {
+    }
+
+    QString wholeText() const override { return static_cast<PictureText *>(widget())->text(); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
     }
 };
+
+// A slider whose value is read with its unit. Qt gives a slider's value to
+// screen readers as a bare number, and Orca speaks a slider's step as that
+// number alone; a spin button's step it speaks as the button's text. So the
+// slider tells screen readers it is one, with the text the screen shows
+// beside it ("19 cm"); the arrow keys step it all the same.
+class AccessibleSlider : public QAccessibleWidget,
+                         public QAccessibleValueInterface,
+                         public ReadOnlyText {
+public:
+    explicit AccessibleSlider(QSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::SpinBox)
+    {
+    }
+
+    QString wholeText() const override { return slider()->property(ValueTextProperty).toString(); }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+private:
+    QSlider *slider() const { return static_cast<QSlider *>(widget()); }
+};
+
+// A window or client area whose screen-reader children leave out the unit
+// labels: every value already reads with its unit, and flat review would
+// read the unit twice. The bars between the main window's groups are read as
+// separators, not as labels without a name.
+class AccessibleContainer : public QAccessibleWidget {
+public:
+    AccessibleContainer(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {
+    }
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> shown = children();
+        if (index < 0 || index >= shown.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        return int(children().indexOf(qobject_cast<QWidget *>(child->object())));
+    }
+
+private:
+    QList<QWidget *> children() const
+    {
+        QList<QWidget *> shown;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && !IsUnitLabel(child))
+                shown.append(child);
+        }
+        return shown;
+    }
+};
+
+class AccessibleBar : public QAccessibleWidget {
+public:
+    explicit AccessibleBar(QWidget *bar)
+        : QAccessibleWidget(bar, QAccessible::Separator)
+    {
+    }
+};
+
+bool isBar(QObject *object)
+{
+    // The bars are the only text labels of the main window with no text.
+    auto *label = qobject_cast<TextLabel *>(object);
+    return label && label->text().isEmpty() && label->parentWidget()
+        && label->parentWidget()->objectName() == QLatin1StringView("MainClient");
+}
 
 QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<ClickLabel *>(object))
         return new AccessibleClickLabel(label);
     if (auto *page = qobject_cast<PageWindow *>(object))
-        return new QAccessibleWidget(page, QAccessible::Window);
+        return new AccessibleContainer(page, QAccessible::Window);
     if (auto *pictureText = qobject_cast<PictureText *>(object))
-        return new QAccessibleWidget(pictureText, QAccessible::StaticText);
+        return new AccessiblePictureText(pictureText);
+    if (auto *slider = qobject_cast<QSlider *>(object))
+        return new AccessibleSlider(slider);
+    if (isBar(object))
+        return new AccessibleBar(static_cast<QWidget *>(object));
+    if (object->objectName() == QLatin1StringView("MainClient"))
+        return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
 }
 
+void passOn(QAccessibleEvent *event)
+{
+    // Qt hands an update to the platform only with no handler installed;
+    // whichever is installed now comes back.
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
+struct PendingUpdate {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+};
+
+int batchDepth = 0;
+QList<PendingUpdate> pendingUpdates;
+
+void passOnUpdate(QAccessibleEvent *event)
+{
+    // Objects left out of what screen readers see tell them nothing either:
+    // a unit switch rewrites every unit label with the same unit text.
+    QObject *object = event->object();
+    if (IsUnitLabel(qobject_cast<QWidget *>(object)))
+        return;
+    const bool lastOneCounts = event->type() == QAccessible::NameChanged
+        || event->type() == QAccessible::DescriptionChanged
+        || event->type() == QAccessible::ValueChanged;
+    if (batchDepth == 0 || !object || !lastOneCounts) {
+        passOn(event);
+        return;
+    }
+    pendingUpdates.removeIf([&](const PendingUpdate &pending) {
+        return pending.object == object && pending.type == event->type();
+    });
+    pendingUpdates.append({ object, event->type() });
+}
+
+void passOnPendingUpdates()
+{
+    for (const PendingUpdate &pending : std::exchange(pendingUpdates, {})) {
+        if (!pending.object)
+            continue;
+        if (pending.type == QAccessible::ValueChanged) {
+            QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(pending.object);
+            if (!reading || !reading->valueInterface())
+                continue;
+            QAccessibleValueChangeEvent event(pending.object,
+                                              reading->valueInterface()->currentValue());
+            passOn(&event);
+        } else {
+            QAccessibleEvent event(pending.object, pending.type);
+            passOn(&event);
+        }
+    }
+}
+
 } // namespace
+
+const char *const ValueTextProperty = "kitebagValueText";
+
+AccessibleUpdateBatch::AccessibleUpdateBatch()
+{
+    ++batchDepth;
+}
+
+AccessibleUpdateBatch::~AccessibleUpdateBatch()
+{
+    if (--batchDepth == 0)
+        passOnPendingUpdates();
+}
+
+bool IsUnitLabel(const QWidget *widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(widget);
+    if (!label || qobject_cast<const ClickLabel *>(label))
+        return false;
+    const QString shown = label->text().trimmed();
+    for (UnitSystem system : { UnitSystem::Metric, UnitSystem::Imperial }) {
+        if (shown == QString::fromLatin1(UnitTextFor(system)).trimmed())
+            return true;
+    }
+    return false;
+}
 
 void InstallAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleInterfaceFactory);
+        QAccessible::installUpdateHandler(passOnUpdate);
         return true;
     }();
     Q_UNUSED(installed);

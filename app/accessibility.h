@@ -1,7 +1,29 @@
 #pragma once
 
+class QWidget;
+
 // Tells screen readers what the program's own kinds of widget are: a
-// ClickLabel is a button with a press action, a page is a window named by its
-// title although its title bar is blank, a PictureText is static text. Safe to
-// call more than once.
+// ClickLabel is a button with a press action and its keys, a page is a
+// window named by its title although its title bar is blank, a page's text
+// reads through a text interface, a slider reads its value with its unit.
+// Safe to call more than once.
 void InstallAccessibleInterfaces();
+
+// The property of a slider that holds its value as the screen shows it, with
+// its unit ("19 cm"), for screen readers.
+extern const char *const ValueTextProperty;
+
+// Whether a widget is a label that only shows the unit beside a value. Screen
+// readers hear the unit with the value, so such labels are left out.
+bool IsUnitLabel(const QWidget *widget);
+
+// While one lives, screen readers hear only the last news of each name,
+// description and value, when the last batch ends: one user action that
+// writes a value several times on its way is told once.
+class AccessibleUpdateBatch {
+public:
+    AccessibleUpdateBatch();
+    ~AccessibleUpdateBatch();
+    AccessibleUpdateBatch(const AccessibleUpdateBatch &) = delete;
+    AccessibleUpdateBatch &operator=(const AccessibleUpdateBatch &) = delete;
+};

@@ -2,6 +2,8 @@
 
 #include "textlabel.h"
 
+#include <QKeySequence>
+
 // A text label that works as a button: the page buttons, the PRINT labels and
 // the link labels. It reacts to a mouse click only and never takes keyboard
 // focus, but screen readers see a button with a press action.
@@ -11,9 +13,17 @@ class ClickLabel : public TextLabel {
 public:
     explicit ClickLabel(QWidget *parent = nullptr);
 
+    // The keys that do what a click does, told to screen readers with the
+    // press action; the window that owns the keys makes them work.
+    QKeySequence keyBinding() const { return m_keyBinding; }
+    void setKeyBinding(const QKeySequence &keys) { m_keyBinding = keys; }
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QKeySequence m_keyBinding;
 };

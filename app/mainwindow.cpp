@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 
 namespace {
@@ -149,14 +150,22 @@ QString text(const std::string &value)
     return QString::fromStdString(value);
 }
 
-// Qt gives a slider no value text over AT-SPI, so its unit goes in the
-// description, which Orca reads after the number: "18 cm". Only a new text is
-// written, since every write is announced.
-void describeValue(QSlider *slider, const QString &value, const QString &unit)
+// Only a new description is written, since every write is announced.
+void describe(QWidget *widget, const QString &description)
 {
-    const QString description = value + u' ' + unit.trimmed();
-    if (description != slider->accessibleDescription())
-        slider->setAccessibleDescription(description);
+    if (description != widget->accessibleDescription())
+        widget->setAccessibleDescription(description);
+}
+
+// What a screen reader says of the bag beside a slider when asked where it
+// is: the results a sighted user reads off the Layout page.
+QString keyResults(const BagDimensions &bag, const QString &unit)
+{
+    return QStringLiteral("Material to cut %1 by %2 %5, finished bag %3 by %4 %5, drawstring %6 %5")
+        .arg(text(FormatTwoDecimals(bag.MaterialWidth)),
+             text(FormatTwoDecimals(bag.MaterialLength)), text(FormatOneDecimal(bag.FinishedWidth)),
+             text(FormatOneDecimal(bag.FinishedLength)), unit,
+             text(FormatOneDecimal(bag.DrawstringLength)));
 }
 
 } // namespace
@@ -187,6 +196,7 @@ Main::Main(PagePrinter *printer)
     for (PageId id : AllPages)
         m_pages[static_cast<int>(id) - 1]
             = std::make_unique<PageWindow>(PageContentFor(id), *m_printer);
+    buildShortcuts();
     startUp();
 }
 
@@ -306,10 +316,9 @@ void Main::CalculateBag()
     const QString unit = QString::fromLatin1(UnitTextFor(system));
     Diameter->setValueText(text(FormatWholeNumber(diameter)), unit);
     Length->setValueText(text(FormatWholeNumber(length)), unit);
-    describeValue(DiameterSlider, Diameter->text(), unit);
-    describeValue(LengthSlider, Length->text(), unit);
 
     const BagDimensions bag = ComputeBagDimensions(system, diameter, length);
+    describeSliders(bag, unit);
     const auto write = [&unit](PageWindow *page, const char *label, const std::string &value) {
         page->setLabelText(label, text(value), unit);
     };
@@ -328,6 +337,24 @@ void Main::CalculateBag()
     layoutPage->update(surface.changedArea());
 }
 
+void Main::describeSliders(const BagDimensions &bag, const QString &unit)
+{
+    const QString spokenUnit = unit.trimmed();
+    DiameterSlider->setProperty(ValueTextProperty, Diameter->text() + u' ' + spokenUnit);
+    LengthSlider->setProperty(ValueTextProperty, Length->text() + u' ' + spokenUnit);
+    const QString results = keyResults(bag, spokenUnit);
+    describe(DiameterSlider, results);
+    describe(LengthSlider, results);
+    // After a unit switch the focus is on the option chosen, which then
+    // tells the converted positions.
+    QRadioButton *chosen = unitSystem() == UnitSystem::Imperial ? optImperial : optMetric;
+    QRadioButton *other = chosen == optImperial ? optMetric : optImperial;
+    describe(chosen,
+             QStringLiteral("Diameter %1 %3, length %2 %3")
+                 .arg(Diameter->text(), Length->text(), spokenUnit));
+    describe(other, QString());
+}
+
 void Main::UpdateLabels()
 {
     lbl1->setText(UnitText);
@@ -338,6 +365,8 @@ void Main::UpdateLabels()
 
 void Main::switchUnits(UnitSystem target)
 {
+    // Screen readers hear the converted values, not each step on the way.
+    const AccessibleUpdateBatch announceOnce;
     LengthSlider->setEnabled(false);
     DiameterSlider->setEnabled(false);
 
@@ -372,6 +401,32 @@ void Main::switchUnits(UnitSystem target)
 
     LengthSlider->setEnabled(true);
     DiameterSlider->setEnabled(true);
+}
+
+void Main::buildShortcuts()
+{
+    // Ctrl+1 to Ctrl+5 open the pages in the order of their buttons, and
+    // Ctrl+P prints the page shown, from the main window or the page alike.
+    int key = Qt::Key_1;
+    for (const PageButtonSpec &button : PageButtons) {
+        const QKeySequence keys(Qt::CTRL | Qt::Key(key++));
+        findChild<ClickLabel *>(QLatin1StringView(button.label.name))->setKeyBinding(keys);
+        auto *shortcut = new QShortcut(keys, this, [this, id = button.page] { showPage(id); });
+        shortcut->setContext(Qt::ApplicationShortcut);
+    }
+    auto *print
+        = new QShortcut(QKeySequence(PageWindow::PrintKeys), this, this, &Main::printShownPage);
+    print->setContext(Qt::ApplicationShortcut);
+}
+
+void Main::printShownPage()
+{
+    // As the PRINT label of the page shown does; the Introduction has none.
+    PageWindow *shown = CurrentPage ? page(*CurrentPage) : nullptr;
+    if (!shown || !shown->isVisible())
+        return;
+    if (auto *print = qobject_cast<ClickLabel *>(shown->label("PrintThisForm")))
+        emit print->clicked();
 }
 
 void Main::HideForms()

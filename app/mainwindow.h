@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+struct BagDimensions;
 class ClickLabel;
 class PagePrinter;
 class PageWindow;
@@ -45,8 +46,12 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    void buildShortcuts();
+    void printShownPage();
     void startUp();
     void showPage(PageId id);
+    // What screen readers hear of the sliders and the unit choice.
+    void describeSliders(const BagDimensions &bag, const QString &unit);
     void switchUnits(UnitSystem target);
     void showAbout();
     UnitSystem unitSystem() const;

@@ -62,8 +62,14 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     pictureText->setGeometry(
         QRect(TwipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
 
-    if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm")))
+    if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm"))) {
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
+        print->setKeyBinding(PrintKeys);
+    }
+    // A screen reader starts reading an opened page where the focus is. The
+    // page's text takes no focus from the keyboard or the mouse, but holds
+    // the page's focus, so that opening the page brings the reader to it.
+    pictureText->setFocus();
 }
 
 PageWindow::~PageWindow() = default;

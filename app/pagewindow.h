@@ -20,6 +20,8 @@ class PageWindow : public QWidget {
 
 public:
     static constexpr QSize ClientSize { 541, 575 };
+    // The keys that print the page shown, as its PRINT label does.
+    static constexpr QKeyCombination PrintKeys { Qt::CTRL | Qt::Key_P };
 
     PageWindow(const PageContent &content, PagePrinter &printer);
     ~PageWindow() override;

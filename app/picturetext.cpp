@@ -2,10 +2,13 @@
 
 PictureText::PictureText(const QString &text, const QString &drawing, QWidget *parent)
     : QWidget(parent)
+    , m_text(text)
 {
     setObjectName(QStringLiteral("PictureText"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(text);
+    // Short, as a screen reader says it whenever a page opens; the text
+    // itself is read on request.
+    setAccessibleName(QStringLiteral("Page text"));
     setAccessibleDescription(drawing);
 }

@@ -2,13 +2,18 @@
 
 #include <QWidget>
 
-// A page's picture as a screen reader meets it: its text in reading order as
-// the name, the drawing in one sentence as the description. It lies over the
-// picture but paints nothing and lets every mouse event through, so the page
-// looks and works the same.
+// A page's picture as a screen reader meets it: its text in reading order,
+// read through a text interface, and the drawing in one sentence as the
+// description. It lies over the picture but paints nothing and lets every
+// mouse event through, so the page looks and works the same.
 class PictureText : public QWidget {
     Q_OBJECT
 
 public:
     PictureText(const QString &text, const QString &drawing, QWidget *parent);
+
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
 };

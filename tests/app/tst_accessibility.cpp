@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "mainwindow.h"
 #include "pagecontent.h"
 #include "pagepicture.h"
@@ -14,8 +15,10 @@
 
 // What a screen reader gets from the program, asked in-process through
 // QAccessible as the AT-SPI bridge asks: every value with its meaning and
-// unit, the sliders' units, each page's picture text and drawing, and the
-// page title that opening a page announces.
+// unit, the sliders' values with their units and the results, each page's
+// picture text and drawing, and the page title that opening a page
+// announces. (The events they hear are counted end to end: offscreen, Qt
+// sends none.)
 
 namespace {
 
@@ -46,8 +49,9 @@ private slots:
 
     void valueLabelNames_data();
     void valueLabelNames();
-    void sliderUnits_data();
-    void sliderUnits();
+    void sliderReadings_data();
+    void sliderReadings();
+    void unitChoiceTellsTheConvertedPositions();
     void everyLabelReadsTheTextItShows_data();
     void everyLabelReadsTheTextItShows();
 
@@ -224,39 +228,68 @@ void tst_Accessibility::valueLabelNames()
     QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), name);
 }
 
-void tst_Accessibility::sliderUnits_data()
+void tst_Accessibility::sliderReadings_data()
 {
     QTest::addColumn<Stage>("stage");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("valueText");
+    QTest::addColumn<QString>("results");
 
-    QTest::newRow("start: diameter")
-        << Stage::Start << QStringLiteral("DiameterSlider") << 18 << QStringLiteral("18 cm");
-    QTest::newRow("start: length")
-        << Stage::Start << QStringLiteral("LengthSlider") << 79 << QStringLiteral("79 cm");
-    QTest::newRow("slider step: diameter")
-        << Stage::SliderStep << QStringLiteral("DiameterSlider") << 19 << QStringLiteral("19 cm");
-    QTest::newRow("slider step: length")
-        << Stage::SliderStep << QStringLiteral("LengthSlider") << 79 << QStringLiteral("79 cm");
-    QTest::newRow("imperial: diameter")
-        << Stage::UnitSwitch << QStringLiteral("DiameterSlider") << 7 << QStringLiteral("7 in.");
-    QTest::newRow("imperial: length")
-        << Stage::UnitSwitch << QStringLiteral("LengthSlider") << 31 << QStringLiteral("31 in.");
+    const QString metric18 = QStringLiteral(
+        "Material to cut 58.55 by 84.50 cm, finished bag 28.3 by 79.0 cm, drawstring 86.5 cm");
+    const QString metric19 = QStringLiteral(
+        "Material to cut 61.69 by 84.50 cm, finished bag 29.8 by 79.0 cm, drawstring 89.7 cm");
+    const QString imperial = QStringLiteral("Material to cut 22.99 by 33.75 in., finished bag "
+                                            "11.0 by 31.0 in., drawstring 34.0 in.");
+    QTest::newRow("start: diameter") << Stage::Start << QStringLiteral("DiameterSlider") << 18
+                                     << QStringLiteral("18 cm") << metric18;
+    QTest::newRow("start: length") << Stage::Start << QStringLiteral("LengthSlider") << 79
+                                   << QStringLiteral("79 cm") << metric18;
+    QTest::newRow("slider step: diameter") << Stage::SliderStep << QStringLiteral("DiameterSlider")
+                                           << 19 << QStringLiteral("19 cm") << metric19;
+    QTest::newRow("slider step: length") << Stage::SliderStep << QStringLiteral("LengthSlider")
+                                         << 79 << QStringLiteral("79 cm") << metric19;
+    QTest::newRow("imperial: diameter") << Stage::UnitSwitch << QStringLiteral("DiameterSlider")
+                                        << 7 << QStringLiteral("7 in.") << imperial;
+    QTest::newRow("imperial: length") << Stage::UnitSwitch << QStringLiteral("LengthSlider") << 31
+                                      << QStringLiteral("31 in.") << imperial;
 }
 
-void tst_Accessibility::sliderUnits()
+void tst_Accessibility::sliderReadings()
 {
     QFETCH(Stage, stage);
     QFETCH(QString, slider);
     QFETCH(int, value);
-    QFETCH(QString, description);
+    QFETCH(QString, valueText);
+    QFETCH(QString, results);
 
+    // Orca speaks a step of a spin button as its text, of a slider as a bare
+    // number; asked where it is, it adds the description.
     goTo(stage);
     QAccessibleInterface *reading
         = QAccessible::queryAccessibleInterface(m_main->findChild<QSlider *>(slider));
+    QCOMPARE(reading->role(), QAccessible::SpinBox);
     QCOMPARE(reading->valueInterface()->currentValue().toInt(), value);
-    QCOMPARE(reading->text(QAccessible::Description), description);
+    QAccessibleTextInterface *text = reading->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), valueText);
+    QCOMPARE(reading->text(QAccessible::Description), results);
+    QVERIFY(reading->state().focusable);
+}
+
+void tst_Accessibility::unitChoiceTellsTheConvertedPositions()
+{
+    const auto description = [this](const char *name) {
+        return QAccessible::queryAccessibleInterface(
+                   m_main->findChild<QRadioButton *>(QLatin1StringView(name)))
+            ->text(QAccessible::Description);
+    };
+    QCOMPARE(description("optMetric"), QStringLiteral("Diameter 18 cm, length 79 cm"));
+    QCOMPARE(description("optImperial"), QString());
+    goTo(Stage::UnitSwitch);
+    QCOMPARE(description("optImperial"), QStringLiteral("Diameter 7 in., length 31 in."));
+    QCOMPARE(description("optMetric"), QString());
 }
 
 void tst_Accessibility::everyLabelReadsTheTextItShows_data()
@@ -270,20 +303,28 @@ void tst_Accessibility::everyLabelReadsTheTextItShows()
 {
     QFETCH(Stage, stage);
 
-    // A tool that reads what the screen shows finds every text, unit labels
-    // and captions included, each on an object of its window's tree.
+    // A tool that reads what the screen shows finds every text on an object
+    // of its window's tree, once: a unit is heard with its value, so the
+    // label that shows it beside the value is left out. No label is unnamed.
     goTo(stage);
     const auto readsWhatItShows = [](QWidget *shownOn, TextLabel *label) {
         QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(label);
         const QString where = shownOn->objectName() + u'.' + label->objectName();
-        QVERIFY2(reading->parent() && reading->parent()->indexOfChild(reading) >= 0,
-                 qPrintable(where));
+        QVERIFY2(reading->parent(), qPrintable(where));
+        if (IsUnitLabel(label)) {
+            QVERIFY2(reading->parent()->indexOfChild(reading) < 0, qPrintable(where));
+            return;
+        }
+        QVERIFY2(reading->parent()->indexOfChild(reading) >= 0, qPrintable(where));
+        QVERIFY2(reading->role() != QAccessible::StaticText
+                     || !reading->text(QAccessible::Name).isEmpty(),
+                 qPrintable(where + QStringLiteral(" is a label without a name")));
         QVERIFY2(reading->text(QAccessible::Name).contains(label->text().trimmed()),
                  qPrintable(QStringLiteral("%1 reads \"%2\", showing \"%3\"")
                                 .arg(where, reading->text(QAccessible::Name), label->text())));
     };
     const auto onMain = m_main->findChildren<TextLabel *>();
-    QVERIFY(!onMain.isEmpty());
+    QCOMPARE(std::count_if(onMain.begin(), onMain.end(), IsUnitLabel), 2);
     for (TextLabel *label : onMain) {
         readsWhatItShows(m_main, label);
         if (QTest::currentTestFailed())
@@ -321,7 +362,11 @@ void tst_Accessibility::pictureTextAfterTheLabels()
     QAccessibleInterface *text = pictureText(shown);
     QVERIFY(text);
     QCOMPARE(text->role(), QAccessible::StaticText);
-    QCOMPARE(text->text(QAccessible::Name),
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Page text"));
+    // Read through a text interface, as reading the whole page aloud needs.
+    QAccessibleTextInterface *reading = text->textInterface();
+    QVERIFY(reading);
+    QCOMPARE(reading->text(0, reading->characterCount()),
              PictureTextInReadingOrder(PictureFor(page)).join(u'\n'));
     QCOMPARE(text->text(QAccessible::Description), drawing);
     QVERIFY(!text->state().focusable);
@@ -329,7 +374,9 @@ void tst_Accessibility::pictureTextAfterTheLabels()
     // A screen reader reads the page's values first, then what the picture says.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(shown);
     QCOMPARE(window->indexOfChild(text), window->childCount() - 1);
-    QCOMPARE(window->childCount(), int(PageContentFor(page).labels.size()) + 1);
+    const auto labels = shown->findChildren<TextLabel *>();
+    const int units = int(std::count_if(labels.begin(), labels.end(), IsUnitLabel));
+    QCOMPARE(window->childCount(), int(PageContentFor(page).labels.size()) - units + 1);
 }
 
 void tst_Accessibility::pictureTextPaintsNothing_data()

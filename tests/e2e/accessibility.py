@@ -1,7 +1,8 @@
 """What a screen reader finds through AT-SPI: every value readable by name,
-with its meaning and unit; each page's text after its values; every control
-usable through its actions or its value; the events that tell a screen reader
-of a new value and of a page opened.
+with its meaning and unit, and no unit a second time; each page's text after
+its values, through a text interface; every control usable through its
+actions or its value, with its keys; the events that tell a screen reader of
+a new value and of a page opened, and no burst of identical ones.
 
 Run by accessibility.sh on the session bus the program runs on, with
 Debian's python3 (pyatspi). The argument is the X window id of the Layout
@@ -26,9 +27,13 @@ PAGE_BUTTONS = {
     "SQUARE END (Optional)": "SQUARED BAG ENDS",
 }
 PAGES_WITH_PRINT = ["LAYOUT", "STEPS 1 TO 4", "STEPS 5 TO 8", "SQUARED BAG ENDS"]
+# Orca speaks a slider's step as a bare number and a spin button's as its
+# text, so the sliders are spin buttons to screen readers.
+SLIDER = pyatspi.ROLE_SPIN_BUTTON
 
 failures = 0
 events = []  # (type, source, detail) of every event heard, oldest first
+identities = []  # (type, object, detail1) of the same events
 
 
 def report(ok, what, got, want=None):
@@ -62,6 +67,8 @@ def hear(event):
     except Exception as error:  # gone already
         source = (None, f"<{error}>")
     events.append((event.type, source, event.any_data))
+    # The object itself, as names repeat across a page.
+    identities.append((event.type, getattr(event.source, "path", source), event.detail1))
 
 
 def wait_for(what, probe, want, seconds=10):
@@ -151,7 +158,8 @@ class Program:
 
 def label_after(window, caption, skip=0):
     """The text of the label that follows the label caption, as a screen
-    reader's flat review reads a value after its caption."""
+    reader's flat review reads a value after its caption. Units are read
+    with their values, so no label of a unit follows."""
     labels = [c for c in children(window) if c.getRole() == pyatspi.ROLE_LABEL]
     names = [label.name for label in labels]
     return names[names.index(caption) + 1 + skip]
@@ -182,25 +190,36 @@ def x_map_state(window_id):
     return "unknown"
 
 
+def whole_text(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
 def slider_reading(slider):
-    """Value, minimum, maximum and the description that carries the unit."""
+    """Value, minimum, maximum and the text that carries the unit."""
     value = slider.queryValue()
-    return (value.currentValue, value.minimumValue, value.maximumValue, slider.description)
+    return (value.currentValue, value.minimumValue, value.maximumValue, whole_text(slider))
 
 
 def check_start(program):
-    diameter = program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")
-    length = program.control(pyatspi.ROLE_SLIDER, "Length")
+    diameter = program.control(SLIDER, "Diameter of opening")
+    length = program.control(SLIDER, "Length")
     expect_eq("diameter slider value, minimum, maximum, unit", slider_reading(diameter),
               (18, 7, 100, "18 cm"))
     expect_eq("length slider value, minimum, maximum, unit", slider_reading(length), (79, 15, 200, "79 cm"))
     for slider in (diameter, length):
         report(has_state(slider, pyatspi.STATE_FOCUSABLE), f"slider {slider.name!r} takes keyboard focus",
                "focusable")
+        expect_eq(f"slider {slider.name!r} tells the results", slider.description,
+                  "Material to cut 58.55 by 84.50 cm, finished bag 28.3 by 79.0 cm, drawstring 86.5 cm")
     client = next(c for c in children(program.main) if c.getRole() == pyatspi.ROLE_FILLER)
     expect_eq("main window diameter label", label_after(client, "DIAMETER OF OPENING"),
               "Diameter of opening 18 cm")
     expect_eq("main window length label", label_after(client, "LENGTH"), "Bag length 79 cm")
+    labels = [c for c in children(client) if c.getRole() == pyatspi.ROLE_LABEL]
+    expect_eq("labels without a name on the main window", [c for c in labels if not c.name], [])
+    expect_eq("separators between the main window's groups",
+              len([c for c in children(client) if c.getRole() == pyatspi.ROLE_SEPARATOR]), 4)
     expect_eq("pages shown at start", program.shown_pages(), ["LAYOUT"])
     expect_eq("Layout page material width", label_after(program.page("LAYOUT"), "WIDTH ="),
               "Material width 58.55 cm")
@@ -213,6 +232,8 @@ def check_start(program):
         expect_eq(f"page button {name!r} role", button.getRoleName(), "push button")
         report("Press" in action_names(button), f"page button {name!r} actions", action_names(button),
                "one named Press")
+        expect_eq(f"page button {name!r} keys", button.queryAction().getKeyBinding(0),
+                  f"Ctrl+{list(PAGE_BUTTONS).index(name) + 1}")
         report(not has_state(button, pyatspi.STATE_FOCUSABLE), f"page button {name!r} takes no keyboard focus",
                "not focusable")
     for name in ("Metric Units", "Imperial Units"):
@@ -223,10 +244,10 @@ def check_start(program):
 
 
 def set_diameter(program, client, value, width, layout_shown):
-    slider = program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")
+    slider = program.control(SLIDER, "Diameter of opening")
     slider.queryValue().currentValue = value
     wait_for(f"slider value after setting it to {value}", lambda: slider.queryValue().currentValue, value)
-    wait_for("diameter slider unit", lambda: slider.description, f"{value} cm")
+    wait_for("diameter slider unit", lambda: whole_text(slider), f"{value} cm")
     wait_for("main window diameter label", lambda: label_after(client, "DIAMETER OF OPENING"),
              f"Diameter of opening {value} cm")
     if layout_shown:
@@ -242,11 +263,24 @@ def names_announced():
 def check_value_announced(program, client):
     """A new value on the page that shows is announced by its new name, and
     a value that stays the same is not announced again."""
-    events.clear()
+    pump(1)
+    clear_events()
     set_diameter(program, client, 20, "64.83", layout_shown=True)
     wait_for("announced with its new name", lambda: "Material width 64.83 cm" in names_announced(), True)
     heard = names_announced()
     report("Material length 84.50 cm" not in heard, "an unchanged value is not announced again", heard)
+    print(f"info: {len(identities)} events for one step: {sorted(set(kind for kind, _, _ in identities))}")
+    expect_eq("events heard more than once for one step", repeated_events(), [])
+
+
+def repeated_events():
+    """Events heard more than once alike: the same kind from the same object."""
+    return sorted({str(event) for event in identities if identities.count(event) > 1})
+
+
+def clear_events():
+    events.clear()
+    identities.clear()
 
 
 def check_layout_reading(layout):
@@ -259,11 +293,13 @@ def check_layout_reading(layout):
               "Side and bottom seam allowance 1.0 cm", "Top fold-over seam allowance 4.5 cm"]
     for value in values:
         report(value in names, f"Layout page reads {value!r}", names)
+    report(not any(name in ("cm", "cm ", "in.") for name in names), "the Layout page reads no unit alone", names)
     text = children(layout)[-1]
     expect_eq("role of the Layout page's text", text.getRoleName(), "label")
-    report(text.name.startswith("Refer to the layout below to determine the size of rectangular material"),
-           "the Layout page's text begins with its instructions", text.name)
-    report("Drawstring Length =" in text.name, "the Layout page's text runs to its last caption", text.name)
+    words = whole_text(text)
+    report(words.startswith("Refer to the layout below to determine the size of rectangular material"),
+           "the Layout page's text begins with its instructions", words)
+    report("Drawstring Length =" in words, "the Layout page's text runs to its last caption", words)
     report(text.description.startswith("Drawing: "), "the Layout page's drawing described", text.description)
     report(all(names.index(value) < len(names) - 1 for value in values if value in names),
            "the values come before the text", names)
@@ -275,7 +311,7 @@ def pages_activated():
 
 def press_page_button(program, name, layout_window):
     heading = PAGE_BUTTONS[name]
-    events.clear()
+    clear_events()
     do_action(program.control(pyatspi.ROLE_PUSH_BUTTON, name), "Press")
     if not wait_for(f"pages shown after pressing {name!r}", program.shown_pages, [heading]):
         return None
@@ -284,8 +320,9 @@ def press_page_button(program, name, layout_window):
     page = program.page(heading)
     if heading in PAGES_WITH_PRINT:
         printer = find(page, lambda n: n.name == "PRINT")
-        expect_eq(f"PRINT on {heading!r}", (printer.getRoleName(), action_names(printer)) if printer else "missing",
-                  ("push button", ["Press"]))
+        expect_eq(f"PRINT on {heading!r}",
+                  (printer.getRoleName(), action_names(printer), printer.queryAction().getKeyBinding(0))
+                  if printer else "missing", ("push button", ["Press"], "Ctrl+P"))
     want = "IsViewable" if heading == "LAYOUT" else "IsUnMapped"
     wait_for(f"Layout page window on the screen after {name!r}", lambda: x_map_state(layout_window), want, 5)
     return page
@@ -297,27 +334,31 @@ def checked_options(program):
 
 
 def switch_units(program, client, option, diameter, length, unit, ranges):
+    pump(1)  # the news of what came before, heard before counting anew
+    clear_events()
     do_action(program.control(pyatspi.ROLE_RADIO_BUTTON, option), "Toggle")
     wait_for("selected option", lambda: checked_options(program), [option])
     wait_for("main window diameter and length labels",
              lambda: (label_after(client, "DIAMETER OF OPENING"), label_after(client, "LENGTH")),
              (f"Diameter of opening {diameter} {unit.strip()}", f"Bag length {length} {unit.strip()}"))
-    wait_for("main window unit labels",
-             lambda: (label_after(client, "DIAMETER OF OPENING", 1), label_after(client, "LENGTH", 1)), (unit, unit))
     wait_for("diameter slider value, minimum, maximum, unit",
-             lambda: slider_reading(program.control(pyatspi.ROLE_SLIDER, "Diameter of opening")),
+             lambda: slider_reading(program.control(SLIDER, "Diameter of opening")),
              (diameter,) + ranges[0] + (f"{diameter} {unit.strip()}",))
     wait_for("length slider value, minimum, maximum, unit",
-             lambda: slider_reading(program.control(pyatspi.ROLE_SLIDER, "Length")),
+             lambda: slider_reading(program.control(SLIDER, "Length")),
              (length,) + ranges[1] + (f"{length} {unit.strip()}",))
-    wait_for("Layout page unit beside the material width",
-             lambda: label_after(program.page("LAYOUT"), "WIDTH =", 1), unit)
+    wait_for("the option chosen tells the converted positions",
+             lambda: program.control(pyatspi.ROLE_RADIO_BUTTON, option).description,
+             f"Diameter {diameter} {unit.strip()}, length {length} {unit.strip()}")
+    pump(0.5)
+    print(f"info: {len(identities)} events for one unit switch")
+    expect_eq("events heard more than once for one unit switch", repeated_events(), [])
 
 
 def main():
     layout_window = sys.argv[1]
     program = find_program()
-    pyatspi.Registry.registerEventListener(hear, "object:property-change:accessible-name", "window:activate")
+    pyatspi.Registry.registerEventListener(hear, "object", "window:activate")
     pump(0.5)  # the program learns that someone listens
     try:
         client = check_start(program)

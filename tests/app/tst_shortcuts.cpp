@@ -1,0 +1,237 @@
+#include "mainwindow.h"
+#include "pageprinter.h"
+#include "pagewindow.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+// The keyboard's way to the pages: Ctrl+1 to Ctrl+5 run the page sequence of
+// the page buttons and Ctrl+P the print sequence of the page shown, from the
+// main window or from the page, and screen readers learn the keys.
+
+namespace {
+
+// Notes which pages were sent to the printer, and whether PRINT was hidden.
+class PrintRecorder : public PagePrinter {
+public:
+    QStringList printed;
+    bool printLabelHidden = false;
+
+    PrintResult printPage(PageWindow &page) override
+    {
+        printed.append(page.title());
+        printLabelHidden = !page.label("PrintThisForm")->isVisible();
+        return { PrintResult::Printed, QStringLiteral("Test queue") };
+    }
+};
+
+struct PageKey {
+    PageId page;
+    Qt::Key key;
+    const char *button;
+};
+
+const PageKey PageKeys[] = {
+    { PageId::Introduction, Qt::Key_1, "btnIntroduction" },
+    { PageId::Layout, Qt::Key_2, "btnLayout" },
+    { PageId::Steps1to4, Qt::Key_3, "btnSteps1to4" },
+    { PageId::Steps5to8, Qt::Key_4, "btnSteps5to8" },
+    { PageId::SquaredEnds, Qt::Key_5, "btnSquareBottomDetail" },
+};
+
+enum class Active { MainWindow, ShownPage };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Active)
+
+class tst_Shortcuts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keysOpenThePages_data();
+    void keysOpenThePages();
+    void printKeyPrintsTheShownPage_data();
+    void printKeyPrintsTheShownPage();
+    void keysLeaveTheFocusAlone();
+    void pressActionsCarryTheirKeys_data();
+    void pressActionsCarryTheirKeys();
+
+private:
+    QWidget *activate(Active active) const;
+    QList<PageWindow *> visiblePages() const;
+
+    PrintRecorder m_printer;
+    Main *m_main = nullptr;
+};
+
+void tst_Shortcuts::init()
+{
+    m_printer = {};
+    m_main = new Main(&m_printer);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void tst_Shortcuts::cleanup()
+{
+    delete m_main;
+    m_main = nullptr;
+}
+
+QWidget *tst_Shortcuts::activate(Active active) const
+{
+    QWidget *window = m_main;
+    if (active == Active::ShownPage)
+        window = m_main->page(*m_main->currentPage());
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("%s did not become active", qPrintable(window->objectName()));
+    return window;
+}
+
+QList<PageWindow *> tst_Shortcuts::visiblePages() const
+{
+    QList<PageWindow *> shown;
+    for (PageId id : AllPages) {
+        if (m_main->page(id)->isVisible())
+            shown.append(m_main->page(id));
+    }
+    return shown;
+}
+
+void tst_Shortcuts::keysOpenThePages_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Active>("active");
+    QTest::addColumn<PageId>("before");
+
+    for (const PageKey &row : PageKeys) {
+        const auto name = QTest::toString(QKeySequence(Qt::CTRL | row.key));
+        QTest::addRow("%s from the main window", name)
+            << row.page << row.key << Active::MainWindow << PageId::Steps5to8;
+        QTest::addRow("%s from the page shown", name)
+            << row.page << row.key << Active::ShownPage << PageId::Steps5to8;
+        QTest::addRow("%s from its own page", name)
+            << row.page << row.key << Active::ShownPage << row.page;
+        delete[] name;
+    }
+}
+
+void tst_Shortcuts::keysOpenThePages()
+{
+    QFETCH(PageId, page);
+    QFETCH(Qt::Key, key);
+    QFETCH(Active, active);
+    QFETCH(PageId, before);
+
+    m_main->move(40, 30); // the page must follow the main window, as with a click
+    for (const PageKey &row : PageKeys) {
+        if (row.page == before)
+            QTest::mouseClick(m_main->findChild<QLabel *>(QLatin1StringView(row.button)),
+                              Qt::LeftButton);
+    }
+    QWidget *window = activate(active);
+
+    QTest::keyClick(window->windowHandle(), key, Qt::ControlModifier);
+    PageWindow *shown = m_main->page(page);
+    QCOMPARE(visiblePages(), QList<PageWindow *> { shown });
+    QCOMPARE(m_main->currentPage(), std::optional(page));
+    QCOMPARE(shown->pos(), m_main->pos() + QPoint(238, 0));
+}
+
+void tst_Shortcuts::printKeyPrintsTheShownPage_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<Active>("active");
+    QTest::addColumn<bool>("prints");
+
+    for (const PageKey &row : PageKeys) {
+        // The Introduction has no PRINT label: there the key does nothing.
+        const bool prints = row.page != PageId::Introduction;
+        QTest::addRow("%s from the main window", PageContentFor(row.page).windowName)
+            << row.page << Active::MainWindow << prints;
+        QTest::addRow("%s from the page", PageContentFor(row.page).windowName)
+            << row.page << Active::ShownPage << prints;
+    }
+}
+
+void tst_Shortcuts::printKeyPrintsTheShownPage()
+{
+    QFETCH(PageId, page);
+    QFETCH(Active, active);
+    QFETCH(bool, prints);
+
+    for (const PageKey &row : PageKeys) {
+        if (row.page == page)
+            QTest::mouseClick(m_main->findChild<QLabel *>(QLatin1StringView(row.button)),
+                              Qt::LeftButton);
+    }
+    QWidget *window = activate(active);
+    QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
+
+    PageWindow *shown = m_main->page(page);
+    QCOMPARE(m_printer.printed, prints ? QStringList { shown->title() } : QStringList {});
+    if (prints) {
+        QVERIFY(m_printer.printLabelHidden);
+        QVERIFY(shown->label("PrintThisForm")->isVisible());
+    }
+    QCOMPARE(visiblePages(), QList<PageWindow *> { shown });
+}
+
+void tst_Shortcuts::keysLeaveTheFocusAlone()
+{
+    // The keys work beside the design's focus order, not through it.
+    auto *diameter = m_main->findChild<QSlider *>(QStringLiteral("DiameterSlider"));
+    activate(Active::MainWindow);
+    QCOMPARE(QApplication::focusWidget(), diameter);
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_3, Qt::ControlModifier);
+    QTest::keyClick(m_main->page(PageId::Steps1to4)->windowHandle(), Qt::Key_2,
+                    Qt::ControlModifier);
+    QCOMPARE(diameter->value(), 18);
+    QCOMPARE(m_main->focusWidget(), diameter);
+    QCOMPARE(m_main->page(PageId::Layout)->focusWidget()->objectName(),
+             QStringLiteral("PictureText"));
+    QCOMPARE(m_main->page(PageId::Layout)->focusWidget()->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_Shortcuts::pressActionsCarryTheirKeys_data()
+{
+    QTest::addColumn<PageId>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("keys");
+
+    const PageId onMain = PageId(0);
+    for (const PageKey &row : PageKeys) {
+        QTest::addRow("%s", row.button) << onMain << QString::fromLatin1(row.button)
+                                        << QKeySequence(Qt::CTRL | row.key).toString();
+    }
+    for (PageId id : { PageId::Layout, PageId::Steps1to4, PageId::Steps5to8, PageId::SquaredEnds })
+        QTest::addRow("PRINT on %s", PageContentFor(id).windowName)
+            << id << QStringLiteral("PrintThisForm") << QStringLiteral("Ctrl+P");
+}
+
+void tst_Shortcuts::pressActionsCarryTheirKeys()
+{
+    QFETCH(PageId, window);
+    QFETCH(QString, button);
+    QFETCH(QString, keys);
+
+    QWidget *owner = window == PageId(0) ? static_cast<QWidget *>(m_main) : m_main->page(window);
+    QAccessibleInterface *reading
+        = QAccessible::queryAccessibleInterface(owner->findChild<QLabel *>(button));
+    QAccessibleActionInterface *actions = reading->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList { keys });
+}
+
+QTEST_MAIN(tst_Shortcuts)
+#include "tst_shortcuts.moc"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# What a user of the Orca screen reader hears: a step of the diameter slider
+# with its unit, and a page opened by its keys by the page's title. Orca runs
+# with its speech going to a null audio device and written to its debug log,
+# where each "SPEECH OUTPUT:" line is what the user would hear.
+source "$(dirname "$0")/lib.sh"
+readonly launcher=/usr/libexec/at-spi-bus-launcher
+
+in_session() {
+    export QT_QPA_PLATFORM=xcb LC_ALL=C
+    unset WAYLAND_DISPLAY SESSION_MANAGER QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
+    # A home of its own: Orca's default settings, speech into a null device.
+    export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
+    export XDG_DATA_HOME=$scratch/home/.local/share XDG_CACHE_HOME=$scratch/home/.cache
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+    echo default_driver=null >"$HOME/.libao"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+        string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+        fail "could not start the accessibility bus"
+    orca -d braille --debug-file="$log" >"$scratch/orca.out" 2>&1 &
+    orca_pid=$!
+    # Orca's log is written in blocks; its first words start the speech
+    # module, which is the sign that it listens.
+    wait_until 30 pgrep -s 0 -f sd_espeak-ng || fail "Orca did not start speaking (see $scratch/orca.out)"
+    sleep 1
+    open_app_output
+    "$app" >"$app_output" 2>&1 &
+    app_pid=$!
+    wait_until 30 find_main || fail "main window \"Zarvo Kite Bag\" did not appear"
+    xdotool windowactivate --sync "$main_window"
+    sleep 2 # Orca reads the window and the slider with the focus
+    xdotool key Right
+    sleep 1.5
+    xdotool key --clearmodifiers ctrl+3
+    sleep 2
+    wmctrl -i -c "$main_window"
+    wait_until 5 bash -c "! kill -0 $app_pid" || kill "$app_pid"
+    wait "$app_pid" || true
+    check_sanitizer_reports
+    # Orca writes out the rest of its log as it stops.
+    kill "$orca_pid"
+    wait_until 20 bash -c "! kill -0 $orca_pid" || kill -KILL "$orca_pid"
+    wait "$orca_pid" 2>/dev/null || true
+}
+
+if [ -n "${KITEBAG_ORCA_SESSION:-}" ]; then
+    scratch=$KITEBAG_ORCA_SESSION log=$KITEBAG_ORCA_SESSION/orca.log
+    in_session
+    exit 0
+fi
+
+need_display
+command -v orca >/dev/null || skip "Orca is not installed (apt-get install orca)"
+[ -x "$launcher" ] || skip "no $launcher (at-spi2-core; scripts/setup installs it)"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+KITEBAG_ORCA_SESSION=$scratch setsid dbus-run-session -- bash "$0" "$app" &
+session=$!
+status=0
+wait "$session" || status=$?
+kill -TERM -- "-$session" 2>/dev/null || true
+[ "$status" -eq 0 ] || fail "the session with Orca failed"
+
+# What the user heard, one utterance a line.
+heard=$(sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\([^']*\)'.*/\1/p" "$scratch/orca.log")
+echo "info: Orca said:"
+sed 's/^/    /' <<<"$heard"
+grep -qx "Diameter of opening 18 cm spin button." <<<"$heard" ||
+    expect_eq "the diameter slider announced on focus" missing "Diameter of opening 18 cm spin button."
+grep -qx "19 cm" <<<"$heard" || expect_eq "a step of the diameter slider" missing "19 cm"
+grep -qx "STEPS 1 TO 4 frame." <<<"$heard" ||
+    expect_eq "the page opened by Ctrl+3" missing "STEPS 1 TO 4 frame."
+[ "$failures" -eq 0 ] || fail "$failures check(s) failed"
+echo "passed"
