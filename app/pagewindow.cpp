@@ -193,9 +193,12 @@ void PageWindow::offerPdfInstead()
     if (offer.clickedButton() != offer.button(QMessageBox::Save))
         return;
 
-    const QString suggested
-        = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-              .filePath(documentName() + QStringLiteral(".pdf"));
+    // In the documents folder, or at home where there is none: a dialog
+    // sent to a folder that is not there opens wherever the program started.
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!folder.exists())
+        folder = QDir::home();
+    const QString suggested = folder.filePath(documentName() + QStringLiteral(".pdf"));
     const QString fileName = m_printer.askPdfFileName(this, suggested);
     if (fileName.isEmpty())
         return;

@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -136,6 +135,7 @@ class tst_Printing : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -154,7 +154,16 @@ private:
 
     RecordingPrinter *m_printer = nullptr;
     Main *m_main = nullptr;
+    QTemporaryDir m_home;
 };
+
+void tst_Printing::initTestCase()
+{
+    // A home of the test's own, with a documents folder for the save dialog.
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+}
 
 void tst_Printing::init()
 {
@@ -358,8 +367,7 @@ void tst_Printing::noPrinterOffersAPdf()
     QVERIFY(answerer.texts.value(0).startsWith(QStringLiteral("There is no default printer")));
     if (takeOffer) {
         QCOMPARE(m_printer->suggestedFile,
-                 QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                     .filePath(QStringLiteral("Zarvo Kite Bag - Layout.pdf")));
+                 m_home.filePath(QStringLiteral("Documents/Zarvo Kite Bag - Layout.pdf")));
     }
     if (failure.isEmpty()) {
         QCOMPARE(answerer.texts.size(), 1);
