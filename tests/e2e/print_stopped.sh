@@ -30,12 +30,8 @@ click_page_button layout
 wait_until 3 shown_page_is "$layout" || fail "the Layout page did not come back while PRINT waited"
 echo "ok: the windows answer while the printing system does not"
 
-message_shown() { [ "$(viewable_windows_named '^Zarvo Kite Bag$' | wc -w)" -ge 2 ]; }
-message_closed() { ! message_shown; }
-wait_until 15 message_shown || fail "no message about the printing system"
-echo "ok: a message after $((SECONDS - clicked)) s says the page was not printed"
-xdotool key --clearmodifiers Escape
-wait_until 10 message_closed || fail "the message did not close"
+answer_message "the printing system"
+echo "ok: a message after $((SECONDS - clicked)) s said the page was not printed"
 
 resume_scheduler
 sleep 2
