@@ -47,10 +47,6 @@ public:
     // Draws the page as it looks on screen, but as vectors and without its
     // PRINT label, for paper.
     void renderForPaper(QPainter &painter);
-    // The page as one PDF page of `paper`, fitted to its printable area.
-    QByteArray paperPdf(const QPageLayout &paper);
-    // "Zarvo Kite Bag - Layout": the print job's title and the PDF's name.
-    QString documentName() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,6 +61,11 @@ private:
     void paintPage(QPainter &painter, Medium medium, const QRect &repainted);
     void paintPicture(QPainter &painter, Medium medium, const QRect &repainted);
     static void paintLabel(QPainter &painter, const TextLabel &label);
+    // The page as one PDF page of `paper`, fitted to its printable area;
+    // printed and saved alike.
+    QByteArray paperPdf(const QPageLayout &paper);
+    // "Zarvo Kite Bag - Layout": the print job's title and the PDF's name.
+    QString documentName() const;
     void printOn(const PrintDestination &destination);
     void printingDone(JobOutcome outcome, const QString &printerName);
     void offerPdfInstead();
