@@ -1,26 +1,44 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPageLayout>
 #include <QString>
 
-class PageWindow;
+#include <stop_token>
 
-// What became of a page sent to the printer.
-struct PrintResult {
-    enum Outcome {
-        Printed,
-        NoDefaultPrinter, // the system has none: nothing was sent
-        NotPrinted, // the default printer did not take the page
+class QWidget;
+
+// The system's default printer, as the printing system describes it.
+struct PrintDestination {
+    enum Status {
+        Found,
+        NoDefault, // the printing system answered: it has none
+        NoAnswer, // the printing system could not be reached, or did not answer
     };
-    Outcome outcome;
-    QString printerName; // the default printer asked, where there is one
+    Status status = NoAnswer;
+    QString name;
+    QPageLayout paper; // its default media; invalid where it names none
 };
 
-// Where a page goes when the user clicks PRINT. The program prints on the
-// system's default printer; tests put a recorder in its place.
+// What became of a job sent to a destination.
+enum class JobOutcome { Printed, NotPrinted, NoAnswer };
+
+// The world outside that printing a page needs: the printing system and the
+// user's choice of a file. The program asks the system; tests put a recorder
+// in its place. Nothing here knows a page: a page is PDF bytes by then.
 class PagePrinter {
 public:
     virtual ~PagePrinter() = default;
 
-    // Renders the page onto the default printer, asking the system for it once.
-    virtual PrintResult printPage(PageWindow &page) = 0;
+    // These two may block for as long as the printing system does, so they
+    // run off the windows' thread; once `stop` is requested their answer is
+    // no longer wanted, and they should return soon.
+    virtual PrintDestination defaultDestination(std::stop_token stop) = 0;
+    virtual JobOutcome print(const QString &destination, const QString &title,
+                             const QByteArray &pdf, std::stop_token stop)
+        = 0;
+
+    // Asks the user where to save a PDF, suggesting `suggested`; empty when
+    // the user cancels.
+    virtual QString askPdfFileName(QWidget *parent, const QString &suggested) = 0;
 };

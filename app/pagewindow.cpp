@@ -1,5 +1,6 @@
 #include "pagewindow.h"
 
+#include "backgroundcall.h"
 #include "clicklabel.h"
 #include "designlabel.h"
 #include "pagepicture.h"
@@ -11,14 +12,42 @@
 #include "windowdecorations.h"
 
 #include <QBackingStore>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
+
+namespace {
+
+// How long the printing system has to answer each question, before the
+// user is told that it did not.
+constexpr std::chrono::seconds AnswerLimit { 5 };
+
+// Paper for a PDF that no printer describes: the usual sheet of the user's
+// locale, with margins that a printer can print within.
+QPageLayout usualPaper()
+{
+    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+void warn(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, QStringLiteral("Zarvo Kite Bag"), text);
+}
+
+} // namespace
 
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -98,26 +127,130 @@ void PageWindow::setLabelText(const char *name, const QString &text, const QStri
 
 void PageWindow::printThisForm()
 {
+    // A page prints one job at a time: its PRINT label stays hidden until the
+    // job is done, so a second click meets the page beneath it. The job ends
+    // within seconds, even when the printing system does not answer.
     QLabel *print = label("PrintThisForm");
+    if (!print || print->isHidden())
+        return;
     print->hide();
-    const PrintResult result = m_printer.printPage(*this);
-    print->show();
+    BackgroundCall<PrintDestination>::start(
+        this, AnswerLimit,
+        [&printer = m_printer](std::stop_token stop) { return printer.defaultDestination(stop); },
+        [this](std::optional<PrintDestination> destination) {
+            printOn(destination.value_or(PrintDestination {}));
+        });
+}
 
-    switch (result.outcome) {
-    case PrintResult::Printed:
+void PageWindow::printOn(const PrintDestination &destination)
+{
+    switch (destination.status) {
+    case PrintDestination::Found:
         break;
-    case PrintResult::NoDefaultPrinter:
-        QMessageBox::warning(
-            this, QStringLiteral("Zarvo Kite Bag"),
-            QStringLiteral("There is no default printer, so the page was not printed.\n"
-                           "Set up a printer in your system settings and try again."));
+    case PrintDestination::NoDefault:
+        label("PrintThisForm")->show();
+        offerPdfInstead();
+        return;
+    case PrintDestination::NoAnswer:
+        printingDone(JobOutcome::NoAnswer, {});
+        return;
+    }
+
+    const QByteArray pdf = paperPdf(destination.paper.isValid() ? destination.paper : usualPaper());
+    if (pdf.isEmpty()) {
+        printingDone(JobOutcome::NotPrinted, destination.name);
+        return;
+    }
+    BackgroundCall<JobOutcome>::start(
+        this, AnswerLimit,
+        [&printer = m_printer, name = destination.name, title = documentName(),
+         pdf](std::stop_token stop) { return printer.print(name, title, pdf, stop); },
+        [this, name = destination.name](std::optional<JobOutcome> outcome) {
+            printingDone(outcome.value_or(JobOutcome::NoAnswer), name);
+        });
+}
+
+void PageWindow::printingDone(JobOutcome outcome, const QString &printerName)
+{
+    label("PrintThisForm")->show();
+    switch (outcome) {
+    case JobOutcome::Printed:
         break;
-    case PrintResult::NotPrinted:
-        QMessageBox::warning(
-            this, QStringLiteral("Zarvo Kite Bag"),
-            QStringLiteral("The page could not be printed on %1.").arg(result.printerName));
+    case JobOutcome::NotPrinted:
+        warn(this, QStringLiteral("The page could not be printed on %1.").arg(printerName));
+        break;
+    case JobOutcome::NoAnswer:
+        warn(this,
+             QStringLiteral("The printing system did not answer, so the page was not printed.\n"
+                            "Try again later."));
         break;
     }
+}
+
+void PageWindow::offerPdfInstead()
+{
+    QMessageBox offer(QMessageBox::Warning, QStringLiteral("Zarvo Kite Bag"),
+                      QStringLiteral("There is no default printer, so the page was not printed.\n"
+                                     "Set up a printer in your system settings and try again."),
+                      QMessageBox::Save | QMessageBox::Close, this);
+    offer.setInformativeText(QStringLiteral("You can save the page as a PDF file instead."));
+    offer.button(QMessageBox::Save)->setText(QStringLiteral("Save as PDF…"));
+    offer.exec();
+    if (offer.clickedButton() != offer.button(QMessageBox::Save))
+        return;
+
+    // In the documents folder, or at home where there is none: a dialog
+    // sent to a folder that is not there opens wherever the program started.
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!folder.exists())
+        folder = QDir::home();
+    const QString suggested = folder.filePath(documentName() + QStringLiteral(".pdf"));
+    const QString fileName = m_printer.askPdfFileName(this, suggested);
+    if (fileName.isEmpty())
+        return;
+    // Written whole or not at all: a file that was there stays as it was.
+    QSaveFile file(fileName);
+    const QByteArray pdf = paperPdf(usualPaper());
+    if (!pdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size()
+        && file.commit())
+        return;
+    warn(this,
+         QStringLiteral("The page could not be saved as %1:\n%2")
+             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+}
+
+QByteArray PageWindow::paperPdf(const QPageLayout &paper)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(documentName());
+    writer.setCreator(QStringLiteral("Zarvo Kite Bag"));
+    writer.setPageLayout(paper);
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    // Scaled to fit the printable area and centred on it.
+    const QRectF area = writer.pageLayout().paintRectPixels(writer.resolution());
+    const QSizeF pageSize = size();
+    const qreal scale
+        = std::min(area.width() / pageSize.width(), area.height() / pageSize.height());
+    painter.translate((area.width() - pageSize.width() * scale) / 2,
+                      (area.height() - pageSize.height() * scale) / 2);
+    painter.scale(scale, scale);
+    renderForPaper(painter);
+    return painter.end() ? pdf : QByteArray();
+}
+
+QString PageWindow::documentName() const
+{
+    // The title label shouts; the name speaks: "LAYOUT" becomes "Layout".
+    QString name = title().toLower();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return QStringLiteral("Zarvo Kite Bag - ") + name;
 }
 
 void PageWindow::renderForPaper(QPainter &painter)
@@ -129,7 +262,7 @@ void PageWindow::renderForPaper(QPainter &painter)
     paintPage(painter, Medium::Paper, rect());
     const auto labels = findChildren<TextLabel *>(Qt::FindDirectChildrenOnly);
     for (const TextLabel *label : labels) {
-        if (!label->isHidden())
+        if (!label->isHidden() && label->objectName() != QLatin1StringView("PrintThisForm"))
             paintLabel(painter, *label);
     }
     painter.restore();

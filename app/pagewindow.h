@@ -8,6 +8,9 @@
 
 class PagePrinter;
 class QLabel;
+class QPageLayout;
+struct PrintDestination;
+enum class JobOutcome;
 class RetainedSurface;
 class TextLabel;
 
@@ -40,9 +43,11 @@ public:
     // `frameTopLeft`, to the device pixel when called while the page is hidden.
     void placeFrameAt(QPoint frameTopLeft);
 
-    // Hides PRINT, prints the page on the default printer, shows PRINT again.
+    // Hides PRINT and prints the page on the default printer. The windows go
+    // on meanwhile; PRINT shows again when the job is done or has failed.
     void printThisForm();
-    // Draws the page as it looks on screen, but as vectors, for paper.
+    // Draws the page as it looks on screen, but as vectors and without its
+    // PRINT label, for paper.
     void renderForPaper(QPainter &painter);
 
 protected:
@@ -58,6 +63,14 @@ private:
     void paintPage(QPainter &painter, Medium medium, const QRect &repainted);
     void paintPicture(QPainter &painter, Medium medium, const QRect &repainted);
     static void paintLabel(QPainter &painter, const TextLabel &label);
+    // The page as one PDF page of `paper`, fitted to its printable area;
+    // printed and saved alike.
+    QByteArray paperPdf(const QPageLayout &paper);
+    // "Zarvo Kite Bag - Layout": the print job's title and the PDF's name.
+    QString documentName() const;
+    void printOn(const PrintDestination &destination);
+    void printingDone(JobOutcome outcome, const QString &printerName);
+    void offerPdfInstead();
 
     const PageContent &m_content;
     PagePrinter &m_printer;

@@ -1,74 +1,102 @@
 #include "systemprinter.h"
 
-#include "pagewindow.h"
+#include "cups/kitebagcups.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLibrary>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-
-#include <cups/cups.h>
 
 namespace {
 
-// A queue can be there and idle and still refuse every job ("cupsreject");
-// Qt's printer information does not say so, CUPS does. CUPS is loaded only
-// here, when printing: linking it would load it, and a dozen libraries behind
-// it, at every start.
-bool acceptsJobs(const QString &queue)
-{
-    static QLibrary cups(QStringLiteral("cups"), 2);
-    const auto getNamedDest
-        = reinterpret_cast<decltype(&cupsGetNamedDest)>(cups.resolve("cupsGetNamedDest"));
-    const auto getOption
-        = reinterpret_cast<decltype(&cupsGetOption)>(cups.resolve("cupsGetOption"));
-    const auto freeDests
-        = reinterpret_cast<decltype(&cupsFreeDests)>(cups.resolve("cupsFreeDests"));
-    if (!getNamedDest || !getOption || !freeDests)
-        return true; // no CUPS: let the print itself tell
+struct CupsModule {
+    decltype(&kitebag_cups_default_paper) defaultPaper = nullptr;
+    decltype(&kitebag_cups_print) print = nullptr;
+};
 
-    cups_dest_t *dest = getNamedDest(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), nullptr);
-    if (!dest)
-        return true; // not a CUPS queue
-    const char *accepting
-        = getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool accepts = !accepting || qstrcmp(accepting, "false") != 0;
-    freeDests(1, dest);
-    return accepts;
+// Linking CUPS would map it, and a dozen libraries behind it, at every start;
+// the module is loaded when the first page is printed. It lies beside the
+// program in the build tree, and in a folder of the program's own when
+// installed. Loaded once, from whichever thread asks first.
+const CupsModule &cupsModule()
+{
+    static const CupsModule module = [] {
+        const QDir programDir(QCoreApplication::applicationDirPath());
+        const QString places[] = {
+            programDir.filePath(QStringLiteral(KITEBAG_CUPS_MODULE_NAME)),
+            programDir.filePath(QStringLiteral(KITEBAG_CUPS_FROM_BINARY)),
+        };
+        for (const QString &place : places) {
+            QLibrary library(place);
+            CupsModule found {
+                reinterpret_cast<decltype(&kitebag_cups_default_paper)>(
+                    library.resolve("kitebag_cups_default_paper")),
+                reinterpret_cast<decltype(&kitebag_cups_print)>(
+                    library.resolve("kitebag_cups_print")),
+            };
+            if (found.defaultPaper && found.print)
+                return found;
+        }
+        qWarning("Zarvo Kite Bag: no CUPS module (%s), so no printer", KITEBAG_CUPS_FROM_BINARY);
+        return CupsModule {};
+    }();
+    return module;
+}
+
+int keepWaiting(void *stop)
+{
+    return !static_cast<const std::stop_token *>(stop)->stop_requested();
+}
+
+QPageLayout paperOf(const KiteBagCupsPaper &paper)
+{
+    if (paper.width <= 0 || paper.length <= 0)
+        return {};
+    // CUPS measures in hundredths of a millimetre.
+    return QPageLayout(QPageSize(QSizeF(paper.width, paper.length) / 100, QPageSize::Millimeter),
+                       QPageLayout::Portrait,
+                       QMarginsF(paper.left, paper.top, paper.right, paper.bottom) / 100,
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
 
-PrintResult SystemPrinter::printPage(PageWindow &page)
+PrintDestination SystemPrinter::defaultDestination(std::stop_token stop)
 {
-    // Without a queue a plain QPrinter silently becomes a PDF writer with no
-    // file, so a missing printer is told apart before anything is drawn.
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull())
-        return { PrintResult::NoDefaultPrinter, {} };
-    if (!acceptsJobs(target.printerName()))
-        return { PrintResult::NotPrinted, target.printerName() };
+    const CupsModule &cups = cupsModule();
+    if (!cups.defaultPaper)
+        return { PrintDestination::NoDefault, {}, {} };
 
-    QPrinter printer(target, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Zarvo Kite Bag - ") + page.title());
-    const bool printed = printOn(printer, page);
-    return { printed ? PrintResult::Printed : PrintResult::NotPrinted, target.printerName() };
+    KiteBagCupsPaper paper;
+    switch (cups.defaultPaper(&paper, keepWaiting, &stop)) {
+    case KITEBAG_CUPS_OK:
+        return { PrintDestination::Found, QString::fromUtf8(paper.destination), paperOf(paper) };
+    case KITEBAG_CUPS_NO_DEFAULT:
+        return { PrintDestination::NoDefault, {}, {} };
+    default:
+        return { PrintDestination::NoAnswer, {}, {} };
+    }
 }
 
-bool SystemPrinter::printOn(QPrinter &printer, PageWindow &page)
+JobOutcome SystemPrinter::print(const QString &destination, const QString &title,
+                                const QByteArray &pdf, std::stop_token stop)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
+    const CupsModule &cups = cupsModule();
+    if (!cups.print)
+        return JobOutcome::NotPrinted;
+    switch (cups.print(destination.toUtf8().constData(), title.toUtf8().constData(),
+                       pdf.constData(), size_t(pdf.size()), keepWaiting, &stop)) {
+    case KITEBAG_CUPS_OK:
+        return JobOutcome::Printed;
+    case KITEBAG_CUPS_NO_ANSWER:
+        return JobOutcome::NoAnswer;
+    default:
+        return JobOutcome::NotPrinted;
+    }
+}
 
-    const QRectF paper = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSizeF pageSize = page.size();
-    const qreal scale
-        = std::min(paper.width() / pageSize.width(), paper.height() / pageSize.height());
-    painter.translate((paper.width() - pageSize.width() * scale) / 2,
-                      (paper.height() - pageSize.height() * scale) / 2);
-    painter.scale(scale, scale);
-    page.renderForPaper(painter);
-
-    return painter.end() && printer.printerState() != QPrinter::Error;
+QString SystemPrinter::askPdfFileName(QWidget *parent, const QString &suggested)
+{
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the page as a PDF file"),
+                                        suggested, QStringLiteral("PDF files (*.pdf)"));
 }

@@ -2,13 +2,13 @@
 
 #include "pageprinter.h"
 
-class QPrinter;
-// Prints a page on the system's default printer, as vectors at the printer's
-// resolution, scaled to fit the printable area and centred on it.
+// The printing system is CUPS, reached through the program's own module,
+// which is loaded on the first print; files are chosen in the desktop's
+// save dialog.
 class SystemPrinter : public PagePrinter {
 public:
-    PrintResult printPage(PageWindow &page) override;
-
-    // Lays the page out on `printer`'s printable area and draws it there.
-    static bool printOn(QPrinter &printer, PageWindow &page);
+    PrintDestination defaultDestination(std::stop_token stop) override;
+    JobOutcome print(const QString &destination, const QString &title, const QByteArray &pdf,
+                     std::stop_token stop) override;
+    QString askPdfFileName(QWidget *parent, const QString &suggested) override;
 };

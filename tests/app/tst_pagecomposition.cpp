@@ -326,6 +326,9 @@ void tst_PageComposition::paperAgreesWithTheScreen()
 {
     QFETCH(PageId, page);
     PageWindow *window = m_main->page(page);
+    // Paper never carries PRINT: the screen as it is while the page prints.
+    if (QLabel *print = window->label("PrintThisForm"))
+        print->hide();
     const QImage screen = renderPage(window);
     QImage paper(window->size(), QImage::Format_RGB32);
     paper.fill(Qt::white);

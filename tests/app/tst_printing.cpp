@@ -1,41 +1,103 @@
-#include "mainwindow.h"
+#include "pagedriver.h"
 #include "pageprinter.h"
-#include "pagewindow.h"
-#include "systemprinter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <condition_variable>
+
 namespace {
 
-// Stands in for the default printer: renders the page the way the real one
-// does, into an image, and notes what the PRINT label looked like meanwhile.
+// Stands in for the printing system and the save dialog, and notes what it
+// was asked. It can hang as a stopped scheduler does, until told to stop.
 class RecordingPrinter : public PagePrinter {
 public:
-    QString printerName = QStringLiteral("Test queue");
-    bool succeeds = true;
-    int jobs = 0;
-    QImage lastPage;
-    bool printLabelVisibleWhilePrinting = true;
+    enum Hang { Never, OnQuestion, OnJob };
 
-    PrintResult printPage(PageWindow &page) override
+    PrintDestination destination { PrintDestination::Found, QStringLiteral("Test queue"),
+                                   QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                               QMarginsF(10, 10, 10, 10)) };
+    JobOutcome outcome = JobOutcome::Printed;
+    Hang hang = Never;
+    QString fileAnswer; // empty: the user cancels the save dialog
+
+    std::atomic<int> questions = 0;
+    std::atomic<int> jobs = 0;
+    QString jobDestination, jobTitle;
+    QByteArray jobPdf;
+    QString suggestedFile;
+
+    PrintDestination defaultDestination(std::stop_token stop) override
     {
-        if (printerName.isEmpty())
-            return { PrintResult::NoDefaultPrinter, {} };
-        ++jobs;
-        printLabelVisibleWhilePrinting = page.label("PrintThisForm")->isVisible();
-        lastPage = QImage(page.size(), QImage::Format_ARGB32);
-        lastPage.fill(Qt::green);
-        QPainter painter(&lastPage);
-        page.renderForPaper(painter);
-        return { succeeds ? PrintResult::Printed : PrintResult::NotPrinted, printerName };
+        ++questions;
+        if (hang == OnQuestion)
+            waitFor(stop);
+        return destination;
     }
+
+    JobOutcome print(const QString &name, const QString &title, const QByteArray &pdf,
+                     std::stop_token stop) override
+    {
+        ++jobs;
+        jobDestination = name;
+        jobTitle = title;
+        jobPdf = pdf;
+        if (hang == OnJob) {
+            waitFor(stop);
+            return JobOutcome::Printed; // too late: nobody listens any more
+        }
+        return outcome;
+    }
+
+    QString askPdfFileName(QWidget *, const QString &suggested) override
+    {
+        suggestedFile = suggested;
+        return fileAnswer;
+    }
+
+private:
+    static void waitFor(std::stop_token stop)
+    {
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        stopped.wait(lock, stop, [] { return false; });
+    }
+};
+
+// Answers every message box that opens while it lives, from inside the box's
+// own loop, and notes their texts. On an offer to save a PDF it takes the
+// offer if told to.
+class MessageAnswerer : public QObject {
+public:
+    explicit MessageAnswerer(bool takeOffer = false)
+    {
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, takeOffer] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts.append(box->text());
+            QAbstractButton *save = box->button(QMessageBox::Save);
+            if (save && takeOffer)
+                save->click();
+            else
+                box->accept();
+        });
+        poll->start(0);
+    }
+
+    QStringList texts;
 };
 
 int countPixels(const QImage &image, QRgb colour)
@@ -48,28 +110,60 @@ int countPixels(const QImage &image, QRgb colour)
     return count;
 }
 
+QImage paperImage(PageWindow *page)
+{
+    QImage paper(page->size(), QImage::Format_ARGB32);
+    paper.fill(Qt::green);
+    QPainter painter(&paper);
+    page->renderForPaper(painter);
+    return paper;
+}
+
+// What a poppler tool says of a PDF file.
+QString popplerSays(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("%1 failed: %2").arg(tool, process.errorString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 } // namespace
 
 class tst_Printing : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
-    void printedPageLeavesOutThePrintLabel_data();
-    void printedPageLeavesOutThePrintLabel();
-    void printedLayoutCarriesTheDiagram();
-    void paperGetsVectorsAndText();
-    void missingOrFailingPrinterIsReported_data();
-    void missingOrFailingPrinterIsReported();
+    void paperLeavesOutThePrintLabel_data();
+    void paperLeavesOutThePrintLabel();
+    void paperCarriesTheDiagram();
+    void printedPdfHasThePapersSizeAndText();
+    void faultsAreReported_data();
+    void faultsAreReported();
+    void noPrinterOffersAPdf_data();
+    void noPrinterOffersAPdf();
 
 private:
-    QString clickPrintAndCatchMessage(PageWindow *page);
+    // Clicks PRINT and waits until the page shows PRINT again.
+    bool clickPrint(PageWindow *page, int seconds = 2);
 
     RecordingPrinter *m_printer = nullptr;
     Main *m_main = nullptr;
+    QTemporaryDir m_home;
 };
+
+void tst_Printing::initTestCase()
+{
+    // A home of the test's own, with a documents folder for the save dialog.
+    QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME");
+}
 
 void tst_Printing::init()
 {
@@ -84,24 +178,17 @@ void tst_Printing::cleanup()
     delete m_printer;
 }
 
-QString tst_Printing::clickPrintAndCatchMessage(PageWindow *page)
+bool tst_Printing::clickPrint(PageWindow *page, int seconds)
 {
-    // A message box is modal: read and dismiss it from inside its own loop.
-    QString message;
-    // The timer dies with this call: when no box opens, it must not fire in a
-    // later event loop and write to a `message` that is gone by then.
-    QObject thisCall;
-    QTimer::singleShot(0, &thisCall, [&message] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
-    QTest::mouseClick(page->label("PrintThisForm"), Qt::LeftButton);
-    return message;
+    QLabel *print = page->label("PrintThisForm");
+    QTest::mouseClick(print, Qt::LeftButton);
+    // The click returns at once; PRINT stays hidden while the job is pending.
+    if (!print->isHidden())
+        return false;
+    return QTest::qWaitFor([print] { return !print->isHidden(); }, seconds * 1000);
 }
 
-void tst_Printing::printedPageLeavesOutThePrintLabel_data()
+void tst_Printing::paperLeavesOutThePrintLabel_data()
 {
     QTest::addColumn<int>("page");
     QTest::newRow("Layout") << int(PageId::Layout);
@@ -110,20 +197,15 @@ void tst_Printing::printedPageLeavesOutThePrintLabel_data()
     QTest::newRow("Squared bag ends") << int(PageId::SquaredEnds);
 }
 
-void tst_Printing::printedPageLeavesOutThePrintLabel()
+void tst_Printing::paperLeavesOutThePrintLabel()
 {
     QFETCH(int, page);
     PageWindow *shown = m_main->page(PageId(page));
-    QVERIFY(shown->label("PrintThisForm")->isVisible() || !shown->isVisible());
     shown->show();
-
-    QCOMPARE(clickPrintAndCatchMessage(shown), QString());
-    QCOMPARE(m_printer->jobs, 1);
-    QVERIFY(!m_printer->printLabelVisibleWhilePrinting);
     QVERIFY(shown->label("PrintThisForm")->isVisible());
 
     // No pink of the PRINT label on paper; the yellow title is there.
-    const QImage &paper = m_printer->lastPage;
+    const QImage paper = paperImage(shown);
     QCOMPARE(countPixels(paper, 0xFFC0C0), 0);
     QVERIFY(countPixels(paper, 0xFFFF00) > 500);
     // And the page on screen still has its PRINT label.
@@ -132,62 +214,179 @@ void tst_Printing::printedPageLeavesOutThePrintLabel()
     QVERIFY(countPixels(screen, 0xFFC0C0) > 100);
 }
 
-void tst_Printing::printedLayoutCarriesTheDiagram()
+void tst_Printing::paperCarriesTheDiagram()
 {
-    clickPrintAndCatchMessage(m_main->page(PageId::Layout));
     // The start-up figures: the material rectangle is centred on (133, 400).
-    QCOMPARE(m_printer->lastPage.pixel(133, 400) & 0xFFFFFF, 0xFF0000u);
-    QCOMPARE(m_printer->lastPage.pixel(473, 400) & 0xFFFFFF, 0xFF0000u);
+    const QImage paper = paperImage(m_main->page(PageId::Layout));
+    QCOMPARE(paper.pixel(133, 400) & 0xFFFFFF, 0xFF0000u);
+    QCOMPARE(paper.pixel(473, 400) & 0xFFFFFF, 0xFF0000u);
 }
 
-void tst_Printing::paperGetsVectorsAndText()
+void tst_Printing::printedPdfHasThePapersSizeAndText()
 {
-    // A printer device, writing the job to a file instead of a queue.
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("layout.pdf")));
-    QVERIFY(SystemPrinter::printOn(printer, *m_main->page(PageId::Layout)));
+    // A5 with wide margins, so that neither the size nor the fit is a default.
+    m_printer->destination.paper = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait,
+                                               QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    MessageAnswerer answerer;
+    QVERIFY(clickPrint(m_main->page(PageId::Layout)));
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(m_printer->jobs.load(), 1);
+    QCOMPARE(m_printer->jobDestination, QStringLiteral("Test queue"));
+    QCOMPARE(m_printer->jobTitle, QStringLiteral("Zarvo Kite Bag - Layout"));
 
-    QFile file(printer.outputFileName());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("job.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_printer->jobPdf);
+    file.close();
+
+    const QString info = popplerSays(QStringLiteral("pdfinfo"), { path });
+    QVERIFY2(
+        info.contains(QRegularExpression(QStringLiteral("Page size: +420 x 595 pts \\(A5\\)"))),
+        qPrintable(info));
     // Text goes to paper as text in an embedded font, not as one big bitmap
     // of the page at whatever resolution.
-    QVERIFY(pdf.contains("/BaseFont /") && pdf.contains("LiberationSans"));
-    QVERIFY2(!pdf.contains("/Subtype /Image"), "the page was printed as a bitmap");
+    const QString text = popplerSays(QStringLiteral("pdftotext"), { path, QStringLiteral("-") });
+    for (const char *words : { "LAYOUT", "Drawstring Length =", "58.55" })
+        QVERIFY2(text.contains(QLatin1StringView(words)), words);
+    QVERIFY2(!text.contains(QStringLiteral("PRINT")), "the PRINT label was printed");
+    QVERIFY2(!m_printer->jobPdf.contains("/Subtype /Image"), "the page was printed as a bitmap");
+
+    // Every word within the printable area: 20 mm is 56.7 points.
+    const QString boxes = popplerSays(QStringLiteral("pdftotext"),
+                                      { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+    const QRectF area(56.6, 56.6, 420 - 2 * 56.6, 595 - 2 * 56.6);
+    int words = 0;
+    for (const QRegularExpressionMatch &match : word.globalMatch(boxes)) {
+        const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                         QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+        QVERIFY2(area.contains(box), qPrintable(match.captured(0)));
+        ++words;
+    }
+    QVERIFY(words > 20);
 }
 
-void tst_Printing::missingOrFailingPrinterIsReported_data()
+void tst_Printing::faultsAreReported_data()
 {
-    QTest::addColumn<QString>("printerName");
-    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("hang");
     QTest::addColumn<int>("jobs");
-    QTest::addColumn<QString>("messageStart");
-    QTest::newRow("no default printer") << QString() << true << 0 << "There is no default printer";
-    QTest::newRow("print job fails")
-        << "Broken queue" << false << 1 << "The page could not be printed on Broken queue";
+    QTest::addColumn<QString>("message");
+
+    const QString noAnswer
+        = QStringLiteral("The printing system did not answer, so the page was not printed.\n"
+                         "Try again later.");
+    QTest::newRow("queue refuses the job")
+        << int(PrintDestination::Found) << int(JobOutcome::NotPrinted)
+        << int(RecordingPrinter::Never) << 1 << "The page could not be printed on Test queue.";
+    QTest::newRow("printing system out of reach")
+        << int(PrintDestination::NoAnswer) << int(JobOutcome::Printed)
+        << int(RecordingPrinter::Never) << 0 << noAnswer;
+    QTest::newRow("job lost on the way")
+        << int(PrintDestination::Found) << int(JobOutcome::NoAnswer) << int(RecordingPrinter::Never)
+        << 1 << noAnswer;
+    QTest::newRow("printing system stopped")
+        << int(PrintDestination::Found) << int(JobOutcome::Printed)
+        << int(RecordingPrinter::OnQuestion) << 0 << noAnswer;
+    QTest::newRow("printing system stopped during the job")
+        << int(PrintDestination::Found) << int(JobOutcome::Printed) << int(RecordingPrinter::OnJob)
+        << 1 << noAnswer;
 }
 
-void tst_Printing::missingOrFailingPrinterIsReported()
+void tst_Printing::faultsAreReported()
 {
-    QFETCH(QString, printerName);
-    QFETCH(bool, succeeds);
+    QFETCH(int, status);
+    QFETCH(int, outcome);
+    QFETCH(int, hang);
     QFETCH(int, jobs);
-    QFETCH(QString, messageStart);
+    QFETCH(QString, message);
 
-    m_printer->printerName = printerName;
-    m_printer->succeeds = succeeds;
+    m_printer->destination.status = PrintDestination::Status(status);
+    m_printer->outcome = JobOutcome(outcome);
+    m_printer->hang = RecordingPrinter::Hang(hang);
     PageWindow *layout = m_main->page(PageId::Layout);
     const QString before = layout->label("MaterialWidthValue")->text();
 
-    QVERIFY(clickPrintAndCatchMessage(layout).startsWith(messageStart));
-    QCOMPARE(m_printer->jobs, jobs);
+    MessageAnswerer answerer;
+    QLabel *print = layout->label("PrintThisForm");
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(print->isHidden());
+    // While the printing system keeps the job waiting, the windows go on
+    // and a second PRINT starts nothing.
+    QVERIFY(showPage(*m_main, PageId::Steps1to4));
+    QVERIFY(showPage(*m_main, PageId::Layout));
+    layout->printThisForm();
+    QTRY_VERIFY_WITH_TIMEOUT(!print->isHidden(), 10000);
+
+    QCOMPARE(answerer.texts, QStringList { message });
+    QCOMPARE(m_printer->questions.load(), 1);
+    QCOMPARE(m_printer->jobs.load(), jobs);
     // Nothing else changes.
     QVERIFY(layout->isVisible());
-    QVERIFY(layout->label("PrintThisForm")->isVisible());
     QCOMPARE(layout->label("MaterialWidthValue")->text(), before);
     QCOMPARE(m_main->currentPage(), std::optional(PageId::Layout));
+}
+
+void tst_Printing::noPrinterOffersAPdf_data()
+{
+    QTest::addColumn<bool>("takeOffer");
+    QTest::addColumn<QString>("answer"); // the file chosen, in a fresh folder
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("saved") << true << "page.pdf" << true << QString();
+    QTest::newRow("offer declined") << false << "page.pdf" << false << QString();
+    QTest::newRow("save dialog cancelled") << true << "" << false << QString();
+    // A plain file where the folder should be stops root as well as anyone.
+    QTest::newRow("folder cannot be written")
+        << true << "not a folder/page.pdf" << false << "The page could not be saved as ";
+}
+
+void tst_Printing::noPrinterOffersAPdf()
+{
+    QFETCH(bool, takeOffer);
+    QFETCH(QString, answer);
+    QFETCH(bool, saved);
+    QFETCH(QString, failure);
+
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("not a folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString file = answer.isEmpty() ? QString() : dir.filePath(answer);
+    m_printer->destination.status = PrintDestination::NoDefault;
+    m_printer->fileAnswer = file;
+
+    MessageAnswerer answerer(takeOffer);
+    QVERIFY(clickPrint(m_main->page(PageId::Layout)));
+    QCOMPARE(m_printer->jobs.load(), 0);
+    QVERIFY(answerer.texts.value(0).startsWith(QStringLiteral("There is no default printer")));
+    if (takeOffer) {
+        QCOMPARE(m_printer->suggestedFile,
+                 m_home.filePath(QStringLiteral("Documents/Zarvo Kite Bag - Layout.pdf")));
+    }
+    if (failure.isEmpty()) {
+        QCOMPARE(answerer.texts.size(), 1);
+    } else {
+        QCOMPARE(answerer.texts.size(), 2);
+        QVERIFY2(answerer.texts[1].startsWith(failure + file), qPrintable(answerer.texts[1]));
+    }
+
+    const QStringList written = QDir(dir.path()).entryList(QDir::Files);
+    if (!saved) {
+        QCOMPARE(written, QStringList { QStringLiteral("not a folder") });
+        return;
+    }
+    // The same page as on paper: real text, no PRINT, on the locale's sheet.
+    QCOMPARE(written.size(), 2);
+    QVERIFY(popplerSays(QStringLiteral("pdfinfo"), { file }).contains(QStringLiteral("(A4)")));
+    const QString text = popplerSays(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
+    QVERIFY2(text.contains(QStringLiteral("Drawstring Length =")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("PRINT")));
 }
 
 QTEST_MAIN(tst_Printing)

@@ -28,8 +28,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPicture>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSlider>
@@ -39,6 +37,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <iostream>
 #include <sstream>
 
@@ -208,26 +207,29 @@ void recordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
     g_previousHandler(type, context, message);
 }
 
-// Stands in for the default printer. It draws the page onto a recording
-// device, so the printing path runs whole without a raster of the page.
+// Stands in for the printing system: a working queue, none, or one that
+// refuses the job. The page reaches it as PDF, drawn by the program itself.
 class RecordingPrinter : public PagePrinter {
 public:
     PrinterState state = PrinterState::Working;
-    int jobs = 0;
-    bool printLabelShownWhilePrinting = false;
+    std::atomic<int> jobs = 0;
 
-    PrintResult printPage(PageWindow &page) override
+    PrintDestination defaultDestination(std::stop_token) override
     {
         if (state == PrinterState::Missing)
-            return { PrintResult::NoDefaultPrinter, {} };
-        ++jobs;
-        printLabelShownWhilePrinting = !page.label("PrintThisForm")->isHidden();
-        QPicture paper;
-        QPainter painter(&paper);
-        page.renderForPaper(painter);
-        return { state == PrinterState::Failing ? PrintResult::NotPrinted : PrintResult::Printed,
-                 QStringLiteral("Test queue") };
+            return { PrintDestination::NoDefault, {}, {} };
+        return { PrintDestination::Found, QStringLiteral("Test queue"), {} };
     }
+
+    JobOutcome print(const QString &, const QString &, const QByteArray &pdf,
+                     std::stop_token) override
+    {
+        ++jobs;
+        return state == PrinterState::Failing || !pdf.startsWith("%PDF") ? JobOutcome::NotPrinted
+                                                                         : JobOutcome::Printed;
+    }
+
+    QString askPdfFileName(QWidget *, const QString &) override { return {}; }
 };
 
 // Answers the message box that the action it guards opens, from inside the
@@ -762,8 +764,11 @@ public:
         printer.state = m_printer;
         const int jobsBefore = printer.jobs;
         MessageBoxAnswerer answerer;
-        QTest::mouseClick(program.main().page(before.currentPage)->label("PrintThisForm"),
-                          Qt::LeftButton);
+        QLabel *print = program.main().page(before.currentPage)->label("PrintThisForm");
+        QTest::mouseClick(print, Qt::LeftButton);
+        // PRINT stays hidden, and so off paper, until the job is done.
+        RC_ASSERT(print->isHidden());
+        RC_ASSERT(QTest::qWaitFor([print] { return !print->isHidden(); }, 5000));
 
         switch (m_printer) {
         case PrinterState::Working:
@@ -781,8 +786,6 @@ public:
             RC_ASSERT(answerer.text.startsWith(QStringLiteral("The page could not be printed")));
             break;
         }
-        if (printer.jobs > jobsBefore)
-            RC_ASSERT(!printer.printLabelShownWhilePrinting);
     }
 
     void show(std::ostream &os) const override

@@ -7,24 +7,36 @@
 #include <QSlider>
 #include <QTest>
 
+#include <atomic>
+#include <memory>
+
 // The keyboard's way to the pages: Ctrl+1 to Ctrl+5 run the page sequence of
 // the page buttons and Ctrl+P the print sequence of the page shown, from the
 // main window or from the page, and screen readers learn the keys.
 
 namespace {
 
-// Notes which pages were sent to the printer, and whether PRINT was hidden.
+// Notes the jobs sent to the printer. A job runs off the windows' thread;
+// its title is read once the page shows PRINT again, when the job has ended.
 class PrintRecorder : public PagePrinter {
 public:
-    QStringList printed;
-    bool printLabelHidden = false;
+    std::atomic<int> jobs = 0;
+    QString title;
 
-    PrintResult printPage(PageWindow &page) override
+    PrintDestination defaultDestination(std::stop_token) override
     {
-        printed.append(page.title());
-        printLabelHidden = !page.label("PrintThisForm")->isVisible();
-        return { PrintResult::Printed, QStringLiteral("Test queue") };
+        return { PrintDestination::Found, QStringLiteral("Test queue"), {} };
     }
+
+    JobOutcome print(const QString &, const QString &jobTitle, const QByteArray &,
+                     std::stop_token) override
+    {
+        title = jobTitle;
+        ++jobs;
+        return JobOutcome::Printed;
+    }
+
+    QString askPdfFileName(QWidget *, const QString &) override { return {}; }
 };
 
 struct PageKey {
@@ -66,14 +78,14 @@ private:
     QWidget *activate(Active active) const;
     QList<PageWindow *> visiblePages() const;
 
-    PrintRecorder m_printer;
+    std::unique_ptr<PrintRecorder> m_printer;
     Main *m_main = nullptr;
 };
 
 void tst_Shortcuts::init()
 {
-    m_printer = {};
-    m_main = new Main(&m_printer);
+    m_printer = std::make_unique<PrintRecorder>();
+    m_main = new Main(m_printer.get());
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
@@ -177,10 +189,14 @@ void tst_Shortcuts::printKeyPrintsTheShownPage()
     QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::ControlModifier);
 
     PageWindow *shown = m_main->page(page);
-    QCOMPARE(m_printer.printed, prints ? QStringList { shown->title() } : QStringList {});
     if (prints) {
-        QVERIFY(m_printer.printLabelHidden);
-        QVERIFY(shown->label("PrintThisForm")->isVisible());
+        // The job runs off the windows' thread; PRINT shows again once it ends.
+        QTRY_COMPARE(m_printer->jobs.load(), 1);
+        QTRY_VERIFY(shown->label("PrintThisForm")->isVisible());
+        QCOMPARE(m_printer->title.toUpper(), QStringLiteral("ZARVO KITE BAG - ") + shown->title());
+    } else {
+        QTest::qWait(100);
+        QCOMPARE(m_printer->jobs.load(), 0);
     }
     QCOMPARE(visiblePages(), QList<PageWindow *> { shown });
 }

@@ -232,6 +232,17 @@ print_shown_page() {
     echo "$pdfs"
 }
 
+# Waits for a message box about printing and closes it with Escape. The box
+# carries the program's name, as the main window does: "$1" names what it is
+# about, for the failure.
+answer_message() {
+    wait_until 15 message_shown || fail "no message about $1"
+    xdotool key --clearmodifiers Escape
+    wait_until 10 message_closed || fail "the message about $1 did not close"
+}
+message_shown() { [ "$(viewable_windows_named '^Zarvo Kite Bag$' | wc -w)" -ge 2 ]; }
+message_closed() { ! message_shown; }
+
 # The text of a PDF with its white space folded, as pdftotext finds it.
 pdf_text() {
     pdftotext "$1" - | tr -s '[:space:]' ' '

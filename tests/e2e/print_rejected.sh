@@ -11,13 +11,8 @@ find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
 PRINTER=$KITEBAG_REJECTING_PRINTER start_app
 click_at "$page_window" 521 566
 
-# The message box carries the program's name, as the main window does.
-message_shown() { [ "$(viewable_windows_named '^Zarvo Kite Bag$' | wc -w)" -ge 2 ]; }
-message_closed() { ! message_shown; }
-wait_until 15 message_shown || fail "no message about the refused job"
+answer_message "the refused job"
 echo "ok: a message says the page was not printed"
-xdotool key --clearmodifiers Escape
-wait_until 10 message_closed || fail "the message did not close"
 sleep 2
 expect_eq "PDF files printed" "$(find "$KITEBAG_PDF_DIR" -name '*.pdf' | wc -l)" 0
 finish

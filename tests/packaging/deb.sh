@@ -38,7 +38,7 @@ lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports er
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in fonts-liberation2 libc6 libqt6widgets6 libqt6printsupport6 libxcb1; do
+for package in fonts-liberation2 libc6 libqt6widgets6 libcups2 libxcb1; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "no dependency on $package"
 done
 
