@@ -33,7 +33,14 @@ TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool cl
     TextLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setGeometry(TwipsToPixels(design.twips));
-    label->setFont(DesignFont(design.font));
+    QFont font = DesignFont(design.font);
+    if (design.sentenceBaseline) {
+        // As the picture draws its words: hinting would stretch the glyphs
+        // to whole pixels, a row taller than theirs.
+        font.setHintingPreference(QFont::PreferNoHinting);
+        label->setBaseline(design.sentenceBaseline / double(TwipsPerPixel) - label->y());
+    }
+    label->setFont(font);
     label->setAlignment(design.alignment);
     label->setText(QString::fromUtf8(design.caption));
     label->setTextFormat(Qt::PlainText);

@@ -91,6 +91,35 @@ QString strays(const QImage &image, const QImage &other)
                             .arg(first.y());
 }
 
+// The page as paper gets it: its picture and labels as vectors.
+QImage renderForPaper(PageWindow *window)
+{
+    QImage paper(window->size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    window->renderForPaper(painter);
+    return paper;
+}
+
+// The first and last rows of `columns` in which `inks(x, y)` holds, between
+// `top` and `bottom`; {-1, -1} if none.
+QPair<int, int> inkedRows(int top, int bottom, const QList<int> &columns,
+                          const std::function<bool(int x, int y)> &inks)
+{
+    QPair<int, int> rows { -1, -1 };
+    for (int y = top; y <= bottom; ++y) {
+        for (int x : columns) {
+            if (inks(x, y)) {
+                if (rows.first < 0)
+                    rows.first = y;
+                rows.second = y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 struct LabelText {
     PageId page;
     const char *label;
@@ -127,6 +156,8 @@ private slots:
     void numbersStayLeftOfTheirUnits();
     void sentenceValueSitsInItsGap_data();
     void sentenceValueSitsInItsGap();
+    void sentenceValueHasTheWordsGlyphs_data();
+    void sentenceValueHasTheWordsGlyphs();
     void plainLinesAreDrawn_data();
     void plainLinesAreDrawn();
     void paperAgreesWithTheScreen_data();
@@ -288,6 +319,63 @@ void tst_PageComposition::sentenceValueSitsInItsGap()
     }
 }
 
+void tst_PageComposition::sentenceValueHasTheWordsGlyphs_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<double>("sentenceStart"); // picture units
+
+    QTest::newRow("step 2, metric") << PageId::Steps1to4 << false << 2487.0;
+    QTest::newRow("step 2, imperial") << PageId::Steps1to4 << true << 2487.0;
+    QTest::newRow("step 5, metric") << PageId::Steps5to8 << false << 2461.0;
+    QTest::newRow("step 5, imperial") << PageId::Steps5to8 << true << 2461.0;
+}
+
+void tst_PageComposition::sentenceValueHasTheWordsGlyphs()
+{
+    QFETCH(PageId, page);
+    QFETCH(bool, imperial);
+    QFETCH(double, sentenceStart);
+
+    if (imperial)
+        QVERIFY(chooseUnits(*m_main, UnitSystem::Imperial));
+    PageWindow *window = m_main->page(page);
+    QLabel &value = *window->label("lblTopBottomSeam");
+    const QImage withValue = renderPage(window);
+    value.hide();
+    const QImage words = renderPage(window);
+    value.show();
+
+    // The value's first glyph, a digit, against the sentence's first, the "F"
+    // of "Fold": both stand on the same baseline and are as tall as capitals.
+    // A glyph hinted to a whole pixel taller shows here as a row too many.
+    const QList<int> valueColumns = inkedColumns(value.geometry(), [&](int x, int y) {
+        return withValue.pixel(x, y) != words.pixel(x, y)
+            && isTextInk(withValue.pixel(x, y), PictureColour::White);
+    });
+    QVERIFY(!valueColumns.isEmpty());
+    QList<int> digitColumns { valueColumns.first() };
+    for (int x : valueColumns.sliced(1)) {
+        if (x != digitColumns.last() + 1)
+            break;
+        digitColumns.append(x);
+    }
+    const int fLeft = int(PageContentFor(page).pictureOrigin.x() / double(TwipsPerPixel)
+                          + sentenceStart * PixelsPerPictureUnit);
+    const QList<int> fColumns { fLeft, fLeft + 1, fLeft + 2, fLeft + 3, fLeft + 4, fLeft + 5 };
+
+    const int top = value.y();
+    const int bottom = value.geometry().bottom();
+    const QPair<int, int> digitRows = inkedRows(top, bottom, digitColumns, [&](int x, int y) {
+        return isTextInk(withValue.pixel(x, y), PictureColour::White);
+    });
+    const QPair<int, int> fRows = inkedRows(top, bottom, fColumns, [&](int x, int y) {
+        return isTextInk(words.pixel(x, y), PictureColour::White);
+    });
+    QVERIFY(fRows.first > 0);
+    QCOMPARE(digitRows, fRows);
+}
+
 void tst_PageComposition::plainLinesAreDrawn_data()
 {
     QTest::addColumn<QPoint>("pixel");
@@ -327,12 +415,7 @@ void tst_PageComposition::paperAgreesWithTheScreen()
     QFETCH(PageId, page);
     PageWindow *window = m_main->page(page);
     const QImage screen = renderPage(window);
-    QImage paper(window->size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    {
-        QPainter painter(&paper);
-        window->renderForPaper(painter);
-    }
+    const QImage paper = renderForPaper(window);
 
     QVERIFY2(strays(screen, paper).isEmpty(), qPrintable(strays(screen, paper)));
     QVERIFY2(strays(paper, screen).isEmpty(), qPrintable(strays(paper, screen)));
