@@ -158,6 +158,8 @@ private slots:
     void sentenceValueSitsInItsGap();
     void sentenceValueHasTheWordsGlyphs_data();
     void sentenceValueHasTheWordsGlyphs();
+    void printLabelIsCutByThePageEdges_data();
+    void printLabelIsCutByThePageEdges();
     void plainLinesAreDrawn_data();
     void plainLinesAreDrawn();
     void paperAgreesWithTheScreen_data();
@@ -374,6 +376,49 @@ void tst_PageComposition::sentenceValueHasTheWordsGlyphs()
     });
     QVERIFY(fRows.first > 0);
     QCOMPARE(digitRows, fRows);
+}
+
+void tst_PageComposition::printLabelIsCutByThePageEdges_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<bool>("paper");
+
+    for (PageId page : AllPages) {
+        if (page == PageId::Introduction)
+            continue;
+        QTest::addRow("%s, screen", PageContentFor(page).windowName) << page << false;
+        QTest::addRow("%s, paper", PageContentFor(page).windowName) << page << true;
+    }
+}
+
+void tst_PageComposition::printLabelIsCutByThePageEdges()
+{
+    QFETCH(PageId, page);
+    QFETCH(bool, paper);
+
+    PageWindow *window = m_main->page(page);
+    const QLabel &print = *window->label("PrintThisForm");
+    const QImage image = paper ? renderForPaper(window) : renderPage(window);
+    auto colourAt = [&](int x, int y) { return image.pixel(x, y) & RGB_MASK; };
+    auto where = [&](int x, int y) {
+        return QStringLiteral("%1 at %2, %3")
+            .arg(colourAt(x, y), 6, 16, QLatin1Char('0'))
+            .arg(x)
+            .arg(y);
+    };
+
+    // Its left and top border show...
+    const QPoint inside = print.pos() + QPoint(5, 5);
+    QVERIFY2(colourAt(inside.x(), print.y()) == 0, qPrintable(where(inside.x(), print.y())));
+    QVERIFY2(colourAt(print.x(), inside.y()) == 0, qPrintable(where(print.x(), inside.y())));
+    // ...but its right and bottom ones lie past the page's edges, so its fill
+    // reaches the page's last column and last row.
+    const QRgb fill = print.palette().color(QPalette::Window).rgb() & RGB_MASK;
+    const QPoint last(window->width() - 1, window->height() - 1);
+    for (int x = print.x() + 1; x <= last.x(); ++x)
+        QVERIFY2(colourAt(x, last.y()) == fill, qPrintable(where(x, last.y())));
+    for (int y = print.y() + 1; y <= last.y(); ++y)
+        QVERIFY2(colourAt(last.x(), y) == fill, qPrintable(where(last.x(), y)));
 }
 
 void tst_PageComposition::plainLinesAreDrawn_data()
