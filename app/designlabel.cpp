@@ -37,12 +37,38 @@ void InstallFontSubstitutes()
     QApplication::setFont(menuFont);
 }
 
+namespace {
+
+// A label's place in pixels. Where the design runs a label past its window's
+// edge, the window cuts it there and its border on that side is not seen;
+// rounded to whole pixels, that edge could fall back onto the window's last
+// row or column, so it is kept past the edge.
+QRect labelGeometry(const QRect &twips, const QWidget &window)
+{
+    QRect pixels = TwipsToPixels(twips);
+    const QSize windowTwips = window.size() * TwipsPerPixel;
+    if (twips.x() + twips.width() > windowTwips.width())
+        pixels.setRight(qMax(pixels.right(), window.width()));
+    if (twips.y() + twips.height() > windowTwips.height())
+        pixels.setBottom(qMax(pixels.bottom(), window.height()));
+    return pixels;
+}
+
+} // namespace
+
 TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable)
 {
     TextLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(design.name));
-    label->setGeometry(TwipsToPixels(design.twips));
-    label->setFont(DesignFont(design.font));
+    label->setGeometry(labelGeometry(design.twips, *parent));
+    QFont font = DesignFont(design.font);
+    if (design.sentenceBaseline) {
+        // As the picture draws its words: hinting would stretch the glyphs
+        // to whole pixels, a row taller than theirs.
+        font.setHintingPreference(QFont::PreferNoHinting);
+        label->setBaseline(design.sentenceBaseline / double(TwipsPerPixel) - label->y());
+    }
+    label->setFont(font);
     label->setAlignment(design.alignment);
     label->setText(QString::fromUtf8(design.caption));
     label->setTextFormat(Qt::PlainText);

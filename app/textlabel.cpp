@@ -48,6 +48,12 @@ void TextLabel::setValueText(const QString &text, const QString &unit)
     updateAccessibleName();
 }
 
+void TextLabel::setBaseline(qreal y)
+{
+    m_baseline = y;
+    update();
+}
+
 void TextLabel::updateAccessibleName()
 {
     if (m_meaning.isEmpty())
@@ -92,6 +98,8 @@ QPointF TextLabel::textTopLeft() const
         x += room / 2;
     else if (alignment() & Qt::AlignRight)
         x += room;
+    if (m_baseline)
+        return QPointF(x, *m_baseline - QFontMetricsF(font()).ascent());
     int y = area.top();
     if (alignment() & Qt::AlignVCenter)
         y += (area.height() - size.height()) / 2;

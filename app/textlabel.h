@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QStaticText>
 
+#include <optional>
+
 // A label that lays its text out once per change instead of on every repaint.
 // The value labels repaint on every step of a slider drag, and with the text
 // laid out in advance a repaint is only a blit of glyphs. Word-wrapped labels
@@ -27,6 +29,10 @@ public:
     // told each time that changes.
     void setValueText(const QString &text, const QString &unit = {});
 
+    // Stands the text on this baseline, in the label's coordinates, instead
+    // of hanging it from the top of the label's contents.
+    void setBaseline(qreal y);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -42,4 +48,5 @@ private:
     mutable QStaticText m_layout;
     QString m_meaning;
     QString m_unit;
+    std::optional<qreal> m_baseline;
 };

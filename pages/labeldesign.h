@@ -47,6 +47,10 @@ struct LabelDesign {
     // beside a value ("WIDTH =") does not tell the material from the bag.
     const char *meaning = nullptr;
     const char *opens = nullptr; // for a link label: the address a click opens
+    // For a value set into a line of the picture's text: the line's baseline,
+    // in twips from the window's top. The value stands on it in the glyphs the
+    // picture draws, unhinted, so it reads as one of the line's words.
+    int sentenceBaseline = 0;
 };
 
 // A one-pixel line drawn on a page above its picture and below its labels.

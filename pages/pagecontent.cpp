@@ -122,7 +122,7 @@ PageContent stepsOneToFour()
                  { "WidthLeft", QRect(2160, 6735, 570, 240), Arial8, Right, BlackOnClear, "27.2",
                    "Left corner seam to middle" },
                  { "lblTopBottomSeam", QRect(2460, 3630, 615, 225), Arial9, Centre, WhiteOnClear,
-                   "3.0 cm", "Top fold-over" },
+                   "3.0 cm", "Top fold-over", nullptr, 3810 },
              },
              {
                  { "Line7", QPoint(3600, 1650), QPoint(240, 1650) },
@@ -149,7 +149,7 @@ PageContent stepsFiveToEight()
                  title("STEPS 5 TO 8", 8140),
                  print(7440, 8347),
                  { "lblTopBottomSeam", QRect(2475, 1620, 615, 225), Arial9, Centre, WhiteOnClear,
-                   "1.5 cm", "Second top fold-over" },
+                   "1.5 cm", "Second top fold-over", nullptr, 1800 },
              },
              {},
              "Drawing: the top folded over the drawstring a second time and stitched, then the "

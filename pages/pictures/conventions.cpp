@@ -13,13 +13,18 @@ QRgb textColour(Ground ground)
 
 std::vector<PictureItem> colourLegend()
 {
+    TextLine red { QPointF(9684, 582), QStringLiteral("RED = OUTSIDE OF BAG"),
+                   CharacterHeight::Pt10, true, Black };
+    // Set in Arial's outlines rather than in hinted screen glyphs, this text
+    // is a little wider than its box was drawn for and would touch the box's
+    // right side: it ends as far inside the box as the blue one does.
+    red.endsAt = 13853 - 43;
     return {
         FabricPiece { pictureBox(337, 143, 4509, 788), Inside },
         TextLine { QPointF(476, 609), QStringLiteral("BLUE = INSIDE OF BAG"), CharacterHeight::Pt10,
                    true, White },
         FabricPiece { pictureBox(9531, 140, 13853, 785), Outside },
-        TextLine { QPointF(9684, 582), QStringLiteral("RED = OUTSIDE OF BAG"),
-                   CharacterHeight::Pt10, true, Black },
+        red,
     };
 }
 

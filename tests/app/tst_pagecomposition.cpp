@@ -91,6 +91,35 @@ QString strays(const QImage &image, const QImage &other)
                             .arg(first.y());
 }
 
+// The page as paper gets it: its picture and labels as vectors.
+QImage renderForPaper(PageWindow *window)
+{
+    QImage paper(window->size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    window->renderForPaper(painter);
+    return paper;
+}
+
+// The first and last rows of `columns` in which `inks(x, y)` holds, between
+// `top` and `bottom`; {-1, -1} if none.
+QPair<int, int> inkedRows(int top, int bottom, const QList<int> &columns,
+                          const std::function<bool(int x, int y)> &inks)
+{
+    QPair<int, int> rows { -1, -1 };
+    for (int y = top; y <= bottom; ++y) {
+        for (int x : columns) {
+            if (inks(x, y)) {
+                if (rows.first < 0)
+                    rows.first = y;
+                rows.second = y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 struct LabelText {
     PageId page;
     const char *label;
@@ -127,6 +156,10 @@ private slots:
     void numbersStayLeftOfTheirUnits();
     void sentenceValueSitsInItsGap_data();
     void sentenceValueSitsInItsGap();
+    void sentenceValueHasTheWordsGlyphs_data();
+    void sentenceValueHasTheWordsGlyphs();
+    void printLabelIsCutByThePageEdges_data();
+    void printLabelIsCutByThePageEdges();
     void plainLinesAreDrawn_data();
     void plainLinesAreDrawn();
     void paperAgreesWithTheScreen_data();
@@ -288,6 +321,106 @@ void tst_PageComposition::sentenceValueSitsInItsGap()
     }
 }
 
+void tst_PageComposition::sentenceValueHasTheWordsGlyphs_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<double>("sentenceStart"); // picture units
+
+    QTest::newRow("step 2, metric") << PageId::Steps1to4 << false << 2487.0;
+    QTest::newRow("step 2, imperial") << PageId::Steps1to4 << true << 2487.0;
+    QTest::newRow("step 5, metric") << PageId::Steps5to8 << false << 2461.0;
+    QTest::newRow("step 5, imperial") << PageId::Steps5to8 << true << 2461.0;
+}
+
+void tst_PageComposition::sentenceValueHasTheWordsGlyphs()
+{
+    QFETCH(PageId, page);
+    QFETCH(bool, imperial);
+    QFETCH(double, sentenceStart);
+
+    if (imperial)
+        QVERIFY(chooseUnits(*m_main, UnitSystem::Imperial));
+    PageWindow *window = m_main->page(page);
+    QLabel &value = *window->label("lblTopBottomSeam");
+    const QImage withValue = renderPage(window);
+    value.hide();
+    const QImage words = renderPage(window);
+    value.show();
+
+    // The value's first glyph, a digit, against the sentence's first, the "F"
+    // of "Fold": both stand on the same baseline and are as tall as capitals.
+    // A glyph hinted to a whole pixel taller shows here as a row too many.
+    const QList<int> valueColumns = inkedColumns(value.geometry(), [&](int x, int y) {
+        return withValue.pixel(x, y) != words.pixel(x, y)
+            && isTextInk(withValue.pixel(x, y), PictureColour::White);
+    });
+    QVERIFY(!valueColumns.isEmpty());
+    QList<int> digitColumns { valueColumns.first() };
+    for (int x : valueColumns.sliced(1)) {
+        if (x != digitColumns.last() + 1)
+            break;
+        digitColumns.append(x);
+    }
+    const int fLeft = int(PageContentFor(page).pictureOrigin.x() / double(TwipsPerPixel)
+                          + sentenceStart * PixelsPerPictureUnit);
+    const QList<int> fColumns { fLeft, fLeft + 1, fLeft + 2, fLeft + 3, fLeft + 4, fLeft + 5 };
+
+    const int top = value.y();
+    const int bottom = value.geometry().bottom();
+    const QPair<int, int> digitRows = inkedRows(top, bottom, digitColumns, [&](int x, int y) {
+        return isTextInk(withValue.pixel(x, y), PictureColour::White);
+    });
+    const QPair<int, int> fRows = inkedRows(top, bottom, fColumns, [&](int x, int y) {
+        return isTextInk(words.pixel(x, y), PictureColour::White);
+    });
+    QVERIFY(fRows.first > 0);
+    QCOMPARE(digitRows, fRows);
+}
+
+void tst_PageComposition::printLabelIsCutByThePageEdges_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<bool>("paper");
+
+    for (PageId page : AllPages) {
+        if (page == PageId::Introduction)
+            continue;
+        QTest::addRow("%s, screen", PageContentFor(page).windowName) << page << false;
+        QTest::addRow("%s, paper", PageContentFor(page).windowName) << page << true;
+    }
+}
+
+void tst_PageComposition::printLabelIsCutByThePageEdges()
+{
+    QFETCH(PageId, page);
+    QFETCH(bool, paper);
+
+    PageWindow *window = m_main->page(page);
+    const QLabel &print = *window->label("PrintThisForm");
+    const QImage image = paper ? renderForPaper(window) : renderPage(window);
+    auto colourAt = [&](int x, int y) { return image.pixel(x, y) & RGB_MASK; };
+    auto where = [&](int x, int y) {
+        return QStringLiteral("%1 at %2, %3")
+            .arg(colourAt(x, y), 6, 16, QLatin1Char('0'))
+            .arg(x)
+            .arg(y);
+    };
+
+    // Its left and top border show...
+    const QPoint inside = print.pos() + QPoint(5, 5);
+    QVERIFY2(colourAt(inside.x(), print.y()) == 0, qPrintable(where(inside.x(), print.y())));
+    QVERIFY2(colourAt(print.x(), inside.y()) == 0, qPrintable(where(print.x(), inside.y())));
+    // ...but its right and bottom ones lie past the page's edges, so its fill
+    // reaches the page's last column and last row.
+    const QRgb fill = print.palette().color(QPalette::Window).rgb() & RGB_MASK;
+    const QPoint last(window->width() - 1, window->height() - 1);
+    for (int x = print.x() + 1; x <= last.x(); ++x)
+        QVERIFY2(colourAt(x, last.y()) == fill, qPrintable(where(x, last.y())));
+    for (int y = print.y() + 1; y <= last.y(); ++y)
+        QVERIFY2(colourAt(last.x(), y) == fill, qPrintable(where(last.x(), y)));
+}
+
 void tst_PageComposition::plainLinesAreDrawn_data()
 {
     QTest::addColumn<QPoint>("pixel");
@@ -330,12 +463,7 @@ void tst_PageComposition::paperAgreesWithTheScreen()
     if (QLabel *print = window->label("PrintThisForm"))
         print->hide();
     const QImage screen = renderPage(window);
-    QImage paper(window->size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    {
-        QPainter painter(&paper);
-        window->renderForPaper(painter);
-    }
+    const QImage paper = renderForPaper(window);
 
     QVERIFY2(strays(screen, paper).isEmpty(), qPrintable(strays(screen, paper)));
     QVERIFY2(strays(paper, screen).isEmpty(), qPrintable(strays(paper, screen)));

@@ -1,5 +1,6 @@
 #include "pagepicture.h"
 #include "picturegeometry.h"
+#include "pictureimage.h"
 
 #include <QTest>
 
@@ -7,7 +8,8 @@
 
 // The geometry of the drawing conventions, checked as numbers against the
 // drawings' own: how many dashes a stitch line has and how long its last one
-// is, the size of arrowheads, the course of a torn edge.
+// is, the size of arrowheads, the course of a torn edge; and, as drawn, the
+// colour legend's texts inside their boxes.
 
 namespace {
 
@@ -45,6 +47,8 @@ private slots:
     void tornEdgePassesThroughCrestsAndTroughs_data();
     void tornEdgePassesThroughCrestsAndTroughs();
     void tornEdgeStaysBetweenItsExtremes();
+    void legendTextStaysInsideItsBox_data();
+    void legendTextStaysInsideItsBox();
 };
 
 void tst_PictureConventions::stitchLines_data()
@@ -191,6 +195,39 @@ void tst_PictureConventions::tornEdgeStaysBetweenItsExtremes()
     const double crest = tornEdgeHeight(piece, 7800 * piece.width() / 13500);
     QVERIFY(crest > tornEdgeHeight(piece, 7650 * piece.width() / 13500));
     QVERIFY(crest > tornEdgeHeight(piece, 7950 * piece.width() / 13500));
+}
+
+void tst_PictureConventions::legendTextStaysInsideItsBox_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QRgb>("fill");
+
+    for (PageId page : { PageId::Steps1to4, PageId::Steps5to8 }) {
+        QTest::addRow("blue box, page %d", int(page))
+            << page << pictureBox(337, 143, 4509, 788) << PictureColour::Inside;
+        QTest::addRow("red box, page %d", int(page))
+            << page << pictureBox(9531, 140, 13853, 785) << PictureColour::Outside;
+    }
+}
+
+void tst_PictureConventions::legendTextStaysInsideItsBox()
+{
+    QFETCH(PageId, page);
+    QFETCH(QRectF, box);
+    QFETCH(QRgb, fill);
+
+    // Between the text and the box's outline a column of the box's colour is
+    // left on either side, so the text touches neither side.
+    const QImage image = renderPictureOnPage(page);
+    const QPoint topLeft = pagePixelOf(page, box.topLeft());
+    const QPoint bottomRight = pagePixelOf(page, box.bottomRight());
+    for (int x : { topLeft.x() + 1, bottomRight.x() - 1 }) {
+        for (int y = topLeft.y() + 1; y < bottomRight.y(); ++y) {
+            QVERIFY2(isNear(image.pixel(x, y), fill),
+                     qPrintable(describePixel(image.pixel(x, y), QPoint(x, y))));
+        }
+    }
 }
 
 QTEST_MAIN(tst_PictureConventions)
