@@ -150,20 +150,60 @@ void tst_HighDpi::pageShownAgainIsWhole()
 
 // The photograph fills its 228 x 232 rectangle from the original 220 x 148
 // picture at ratio 1, and from the one drawn for twice the density above: at
-// ratio 2 that picture's very pixels, unscaled.
+// ratio 2 that picture's very pixels, unscaled. Stretched, each shown pixel
+// takes its colour from the picture's pixels around the point it stands for.
 void tst_HighDpi::photographDrawnForTheRatio()
 {
     auto *photograph = m_main->findChild<QLabel *>(QStringLiteral("Image1"));
     const qreal ratio = photograph->devicePixelRatioF();
-    const QImage drawn(ratio > 1 ? QStringLiteral(":/bags@2x.png") : QStringLiteral(":/bags.png"));
+    const QImage drawn
+        = QImage(ratio > 1 ? QStringLiteral(":/bags@2x.png") : QStringLiteral(":/bags.png"))
+              .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), ratio > 1 ? QSize(456, 464) : QSize(220, 148));
     const QRect area(photograph->mapTo(m_main, QPoint(0, 0)) * ratio, photograph->size() * ratio);
-    QImage expected = drawn.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_RGB32);
-    expected.setDevicePixelRatio(ratio);
-    QTRY_COMPARE(backingStoreOf(m_main).copy(area), expected);
-    if (ratio == 2)
-        QCOMPARE(expected, drawn.convertToFormat(QImage::Format_RGB32));
+    QTRY_VERIFY(!backingStoreOf(m_main).isNull());
+    const QImage shown = backingStoreOf(m_main).copy(area);
+    if (ratio == 2) {
+        QCOMPARE(shown, drawn);
+        return;
+    }
+
+    const qreal sx = qreal(drawn.width()) / area.width();
+    const qreal sy = qreal(drawn.height()) / area.height();
+    int strays = 0;
+    QString first;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            // The picture's pixels with their centres within about a pixel
+            // and a half of the point.
+            const QPointF at((x + 0.5) * sx, (y + 0.5) * sy);
+            const int left = qMax(0, int(std::floor(at.x() - 2)));
+            const int right = qMin(drawn.width() - 1, int(std::floor(at.x() + 1)));
+            const int top = qMax(0, int(std::floor(at.y() - 2)));
+            const int bottom = qMin(drawn.height() - 1, int(std::floor(at.y() + 1)));
+            const QRgb pixel = shown.pixel(x, y);
+            bool within = true;
+            for (const int shift : { 16, 8, 0 }) { // red, green, blue
+                const auto channel = [shift](QRgb rgb) { return int(rgb >> shift) & 0xFF; };
+                int low = 255;
+                int high = 0;
+                for (int v = top; v <= bottom; ++v)
+                    for (int u = left; u <= right; ++u) {
+                        low = qMin(low, channel(drawn.pixel(u, v)));
+                        high = qMax(high, channel(drawn.pixel(u, v)));
+                    }
+                within = within && channel(pixel) >= low - 2 && channel(pixel) <= high + 2;
+            }
+            if (!within && strays++ == 0)
+                first = QStringLiteral("(%1, %2)").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(strays == 0,
+             qPrintable(QStringLiteral("%1 of %2 pixels, the first at %3, have no colour of "
+                                       "the picture around them")
+                            .arg(strays)
+                            .arg(area.width() * area.height())
+                            .arg(first)));
 }
 
 // The window icon is the 32 x 22 miniature, with a 64 x 44 one beside it on a

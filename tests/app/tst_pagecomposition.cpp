@@ -380,25 +380,22 @@ void tst_PageComposition::sentenceValueHasTheWordsGlyphs()
 
 void tst_PageComposition::printLabelIsCutByThePageEdges_data()
 {
+    // On screen only: paper never carries PRINT.
     QTest::addColumn<PageId>("page");
-    QTest::addColumn<bool>("paper");
 
     for (PageId page : AllPages) {
-        if (page == PageId::Introduction)
-            continue;
-        QTest::addRow("%s, screen", PageContentFor(page).windowName) << page << false;
-        QTest::addRow("%s, paper", PageContentFor(page).windowName) << page << true;
+        if (page != PageId::Introduction)
+            QTest::addRow("%s", PageContentFor(page).windowName) << page;
     }
 }
 
 void tst_PageComposition::printLabelIsCutByThePageEdges()
 {
     QFETCH(PageId, page);
-    QFETCH(bool, paper);
 
     PageWindow *window = m_main->page(page);
     const QLabel &print = *window->label("PrintThisForm");
-    const QImage image = paper ? renderForPaper(window) : renderPage(window);
+    const QImage image = renderPage(window);
     auto colourAt = [&](int x, int y) { return image.pixel(x, y) & RGB_MASK; };
     auto where = [&](int x, int y) {
         return QStringLiteral("%1 at %2, %3")

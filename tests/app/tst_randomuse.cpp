@@ -1,32 +1,37 @@
 // Random use of the whole program, checked against a model of it after every
 // action. The actions are a user's: arrow and page keys on a slider, clicks in
-// its track, jumps, drags, clicks and keys on either unit option, page buttons,
-// minimise and restore, About, and PRINT with a working, a missing and a
-// failing printer. After each one, and at every step of a drag, the windows
-// must agree with the model: at most one page shows and it is the current
-// one, the sliders sit within their ranges where the model put them, and every
-// value, unit and allowance label on the three windows that carry them reads
-// what the formulas give. No Qt warning may appear on the way.
+// its track, jumps, drags, the mouse wheel, clicks and keys on either unit
+// option, page buttons, the Introduction's two links, minimise and restore,
+// Help and About from the menu, PRINT with a working, a missing and a failing
+// printer, and clicks on the windows while a message box is open, which must
+// do nothing. Some sequences end with File and Exit from the menu. After each
+// action, and at every step of a drag, the windows must agree with the model:
+// at most one page shows and it is the current one, the sliders sit within
+// their ranges where the model put them, and every value, unit and allowance
+// label on the three windows that carry them reads what the formulas give.
+// The model works those figures out itself, from the formulas and formats
+// written afresh below, so a slip in the program's own arithmetic fails here
+// wherever it shows. No Qt warning may appear on the way.
 //
 // RapidCheck makes the sequences and shrinks a failing one to the shortest
 // that still fails. Each run tries a fixed seed and a random one, which it
 // logs. RANDOM_USE_SEED=N replays a seed in place of the random one;
 // RANDOM_USE_SEQUENCES=N tries more (or fewer) sequences per seed.
 
-#include "bagdimensions.h"
 #include "mainwindow.h"
-#include "numberformat.h"
 #include "pageprinter.h"
 #include "pagewindow.h"
-#include "unitconversion.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -35,9 +40,13 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -51,6 +60,7 @@ struct Model {
     int length = 79;
     PageId currentPage = PageId::Layout;
     bool minimised = false;
+    bool exited = false;
 };
 
 enum class SliderName { Diameter, Length };
@@ -61,11 +71,93 @@ const char *sliderObjectName(SliderName slider)
     return slider == SliderName::Diameter ? "DiameterSlider" : "LengthSlider";
 }
 
-SliderRange rangeOf(const Model &model, SliderName slider)
+// The model's own arithmetic: the sliders' ranges, the conversion between
+// units, the bag's figures and their formats, written from the rules of the
+// bag and not taken from the program.
+
+struct Range {
+    int minimum;
+    int maximum;
+};
+
+Range rangeOf(UnitSystem unit, SliderName slider)
 {
-    const SliderRanges ranges = SliderRangesFor(model.unit);
-    return slider == SliderName::Diameter ? ranges.diameter : ranges.length;
+    const bool metric = unit == UnitSystem::Metric;
+    if (slider == SliderName::Diameter)
+        return metric ? Range { 7, 100 } : Range { 2, 39 };
+    return metric ? Range { 15, 200 } : Range { 6, 79 };
 }
+
+Range rangeOf(const Model &model, SliderName slider)
+{
+    return rangeOf(model.unit, slider);
+}
+
+// A position taken into the other unit at 0.3937008 in. a centimetre: the
+// nearer end of the new range at or beyond it, else the nearest whole number.
+int convertedPosition(int position, UnitSystem target, Range range)
+{
+    const double inchesPerCentimetre = 0.3937008;
+    const double converted = target == UnitSystem::Imperial ? position * inchesPerCentimetre
+                                                            : position / inchesPerCentimetre;
+    if (converted <= range.minimum)
+        return range.minimum;
+    if (converted >= range.maximum)
+        return range.maximum;
+    return int(std::lround(converted));
+}
+
+// "0.0" and "0.00": rounded to the nearest tenth or hundredth, a point, no separator.
+QString withDecimals(double value, int decimals)
+{
+    const int scale = decimals == 1 ? 10 : 100;
+    const long long units = std::llround(value * scale);
+    return QStringLiteral("%1.%2")
+        .arg(units / scale)
+        .arg(units % scale, decimals, 10, QLatin1Char('0'));
+}
+
+struct Figures {
+    double materialWidth;
+    double materialLength;
+    double finishedWidth;
+    double drawstring;
+    double halfWidth;
+};
+
+Figures figuresFor(UnitSystem unit, int diameter, int length)
+{
+    const bool metric = unit == UnitSystem::Metric;
+    const double pi = 3.1415926;
+    const double topSeam = metric ? 4.5 : 2.25;
+    const double topFoldover = metric ? 3 : 1.5;
+    const double bottomSeam = metric ? 1 : 0.5;
+    const double sideSeams = metric ? 2 : 1;
+    const double extraCord = metric ? 30 : 12;
+    const double circumference = diameter * pi;
+    const double materialWidth = circumference + sideSeams;
+    return { materialWidth, length + topSeam + bottomSeam, circumference / 2,
+             circumference + extraCord, materialWidth / 2 - topFoldover };
+}
+
+// The fixed allowance texts: as the pages come, then as each switch writes them.
+struct AllowanceLabel {
+    const char *window;
+    const char *name;
+    const char *atStart;
+    const char *metric;
+    const char *imperial;
+};
+
+const AllowanceLabel allowanceLabels[] = {
+    { "frm2Layout", "lblTopBottomSeam", "4.5 cm", "4.5 cm", "2.25 in." },
+    { "frm2Layout", "lblSideSeam", "1.0 cm", "1.0 cm", "0.50 in." },
+    { "frm3Steps1to4", "lblTopFoldover", "3.0 cm ", "3.0 cm", "1.50 in." },
+    { "frm3Steps1to4", "lblDogEarDimension", "3.0 cm ", "3.0 cm", "1.50 in." },
+    { "frm4Steps5to8", "lblTopDoubleFoldover", "1.5 cm ", "1.5 cm", "0.75 in." },
+    { "frm3Steps1to4", "lblTopBottomSeam", "3.0 cm", "3.0 cm", "1.50 in." },
+    { "frm4Steps5to8", "lblTopBottomSeam", "1.5 cm", "1.5 cm", "0.75 in." },
+};
 
 int &positionOf(Model &model, SliderName slider)
 {
@@ -78,14 +170,14 @@ int positionOf(const Model &model, SliderName slider)
 }
 
 // Any position of the range, whatever the size of the sequence being made.
-rc::Gen<int> anyPositionIn(SliderRange range)
+rc::Gen<int> anyPositionIn(Range range)
 {
     return rc::gen::resize(rc::kNominalSize, rc::gen::inRange(range.minimum, range.maximum + 1));
 }
 
 void moveTo(Model &model, SliderName slider, int position)
 {
-    const SliderRange range = rangeOf(model, slider);
+    const Range range = rangeOf(model, slider);
     positionOf(model, slider) = std::clamp(position, range.minimum, range.maximum);
 }
 
@@ -95,9 +187,9 @@ void chooseUnits(Model &model, UnitSystem target)
 {
     if (model.unit == target)
         return;
-    const SliderRanges ranges = SliderRangesFor(target);
-    model.diameter = ClampedPosition(ConvertPosition(model.diameter, target), ranges.diameter);
-    model.length = ClampedPosition(ConvertPosition(model.length, target), ranges.length);
+    model.diameter
+        = convertedPosition(model.diameter, target, rangeOf(target, SliderName::Diameter));
+    model.length = convertedPosition(model.length, target, rangeOf(target, SliderName::Length));
     model.unit = target;
     model.unitsSwitched = true;
 }
@@ -146,26 +238,28 @@ struct ExpectedLabel {
 // the positions shown (during a drag, the thumb's).
 QList<ExpectedLabel> expectedLabels(const Model &model, int diameter, int length)
 {
-    const auto text = [](const std::string &value) { return QString::fromStdString(value); };
-    const BagDimensions bag = ComputeBagDimensions(model.unit, diameter, length);
+    const Figures bag = figuresFor(model.unit, diameter, length);
+    const QString d = QString::number(diameter);
+    const QString l = QString::number(length);
     QList<ExpectedLabel> labels {
-        { "Main", "Diameter", text(FormatWholeNumber(diameter)) },
-        { "Main", "Length", text(FormatWholeNumber(length)) },
-        { "frm2Layout", "MaterialWidthValue", text(FormatTwoDecimals(bag.MaterialWidth)) },
-        { "frm2Layout", "MaterialLengthValue", text(FormatTwoDecimals(bag.MaterialLength)) },
-        { "frm2Layout", "FinishedWidthValue", text(FormatOneDecimal(bag.FinishedWidth)) },
-        { "frm2Layout", "FinishedLengthValue", text(FormatOneDecimal(bag.FinishedLength)) },
-        { "frm2Layout", "Diameter", text(FormatWholeNumber(diameter)) },
-        { "frm2Layout", "PerspectiveLength", text(FormatWholeNumber(length)) },
-        { "frm2Layout", "DrawstringLength", text(FormatOneDecimal(bag.DrawstringLength)) },
-        { "frm3Steps1to4", "WidthTotal", text(FormatOneDecimal(bag.MaterialWidth)) },
-        { "frm3Steps1to4", "WidthLeft", text(FormatOneDecimal(bag.HalfWidth)) },
-        { "frm3Steps1to4", "WidthRight", text(FormatOneDecimal(bag.HalfWidth)) },
+        { "Main", "Diameter", d },
+        { "Main", "Length", l },
+        { "frm2Layout", "MaterialWidthValue", withDecimals(bag.materialWidth, 2) },
+        { "frm2Layout", "MaterialLengthValue", withDecimals(bag.materialLength, 2) },
+        { "frm2Layout", "FinishedWidthValue", withDecimals(bag.finishedWidth, 1) },
+        { "frm2Layout", "FinishedLengthValue", withDecimals(length, 1) },
+        { "frm2Layout", "Diameter", d },
+        { "frm2Layout", "PerspectiveLength", l },
+        { "frm2Layout", "DrawstringLength", withDecimals(bag.drawstring, 1) },
+        { "frm3Steps1to4", "WidthTotal", withDecimals(bag.materialWidth, 1) },
+        { "frm3Steps1to4", "WidthLeft", withDecimals(bag.halfWidth, 1) },
+        { "frm3Steps1to4", "WidthRight", withDecimals(bag.halfWidth, 1) },
     };
 
     // The captions the labels were designed with, until the first switch.
-    const QString unit
-        = model.unitsSwitched ? QString::fromLatin1(UnitTextFor(model.unit)) : QStringLiteral("cm");
+    const QString unit = !model.unitsSwitched ? QStringLiteral("cm")
+        : model.unit == UnitSystem::Metric    ? QStringLiteral("cm ")
+                                              : QStringLiteral("in.");
     const QString stepsUnit
         = model.unitsSwitched ? unit : QStringLiteral("cm "); // designed with a blank
     for (const char *name : { "lbl1", "lbl2" })
@@ -175,19 +269,12 @@ QList<ExpectedLabel> expectedLabels(const Model &model, int diameter, int length
     for (const char *name : { "lbl10", "lbl13", "lbl14" })
         labels.append({ "frm3Steps1to4", name, stepsUnit });
 
-    const AllowanceTexts allowances
-        = model.unitsSwitched ? AllowanceTextsFor(model.unit)
-                              : AllowanceTexts { "4.5 cm",  "1.0 cm", "3.0 cm ", "3.0 cm ",
-                                                 "1.5 cm ", "3.0 cm", "1.5 cm" };
-    const auto latin1 = [](const char *value) { return QString::fromLatin1(value); };
-    labels.append({ "frm2Layout", "lblTopBottomSeam", latin1(allowances.layoutTopBottomSeam) });
-    labels.append({ "frm2Layout", "lblSideSeam", latin1(allowances.layoutSideSeam) });
-    labels.append({ "frm3Steps1to4", "lblTopFoldover", latin1(allowances.topFoldover) });
-    labels.append({ "frm3Steps1to4", "lblDogEarDimension", latin1(allowances.dogEarDimension) });
-    labels.append(
-        { "frm4Steps5to8", "lblTopDoubleFoldover", latin1(allowances.topDoubleFoldover) });
-    labels.append({ "frm3Steps1to4", "lblTopBottomSeam", latin1(allowances.stepTwoSentence) });
-    labels.append({ "frm4Steps5to8", "lblTopBottomSeam", latin1(allowances.stepFiveSentence) });
+    for (const AllowanceLabel &allowance : allowanceLabels) {
+        const char *text = !model.unitsSwitched ? allowance.atStart
+            : model.unit == UnitSystem::Metric  ? allowance.metric
+                                                : allowance.imperial;
+        labels.append({ allowance.window, allowance.name, QString::fromLatin1(text) });
+    }
     return labels;
 }
 
@@ -233,11 +320,14 @@ public:
 };
 
 // Answers the message box that the action it guards opens, from inside the
-// box's own event loop, and notes what the box said. Its timer is its child,
-// so nothing of it outlives the action, whether or not a box came up.
+// box's own event loop, and notes what the box said. Before it answers, it
+// runs `meanwhile`: what the user does elsewhere while the box is open. Its
+// timer is its child, so nothing of it outlives the action, whether or not a
+// box came up.
 class MessageBoxAnswerer : public QObject {
 public:
-    MessageBoxAnswerer()
+    explicit MessageBoxAnswerer(std::function<void()> meanwhile = {})
+        : m_meanwhile(std::move(meanwhile))
     {
         auto *poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, &MessageBoxAnswerer::answer);
@@ -255,9 +345,24 @@ private:
             ++boxes;
             title = box->windowTitle();
             text = box->text();
+            if (m_meanwhile)
+                m_meanwhile();
             box->accept();
         }
     }
+
+    std::function<void()> m_meanwhile;
+};
+
+// Catches what the program hands to the desktop's open action.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
 };
 
 // The program as a user has it: the main window with its pages, printing
@@ -267,8 +372,16 @@ public:
     Program()
         : m_main(std::make_unique<Main>(&printer))
     {
+        for (const QString &scheme : { QStringLiteral("http"), QStringLiteral("mailto") })
+            QDesktopServices::setUrlHandler(scheme, &urls, "open");
         m_main->show();
         QCoreApplication::processEvents();
+    }
+
+    ~Program()
+    {
+        for (const QString &scheme : { QStringLiteral("http"), QStringLiteral("mailto") })
+            QDesktopServices::unsetUrlHandler(scheme);
     }
 
     Main &main() const { return *m_main; }
@@ -310,6 +423,15 @@ public:
             found.append(QStringLiteral("Qt warned: ") + warning);
         g_warnings.clear();
 
+        if (model.exited) {
+            expect(!m_main->isVisible(), QStringLiteral("Main is still shown"));
+            for (PageId id : AllPages)
+                expect(
+                    !m_main->page(id)->isVisible(),
+                    QStringLiteral("%1 is still shown").arg(QLatin1StringView(windowNameOf(id))));
+            return found;
+        }
+
         for (PageId id : AllPages) {
             PageWindow *page = m_main->page(id);
             const bool shown = !model.minimised && id == model.currentPage;
@@ -334,7 +456,7 @@ public:
 
         for (SliderName name : { SliderName::Diameter, SliderName::Length }) {
             const QSlider *shown = slider(name);
-            const SliderRange range = rangeOf(model, name);
+            const Range range = rangeOf(model, name);
             const int thumb = name == SliderName::Diameter ? diameter : length;
             const QString what = QLatin1StringView(sliderObjectName(name));
             expect(shown->minimum() == range.minimum && shown->maximum() == range.maximum,
@@ -379,6 +501,7 @@ public:
     }
 
     RecordingPrinter printer; // declared first: the window prints on it until it goes
+    UrlRecorder urls;
 
 private:
     std::unique_ptr<Main> m_main;
@@ -418,6 +541,73 @@ QRect trackOf(const QSlider *slider)
                                            slider);
 }
 
+// Opens a menu of the menu bar with a click and clicks one of its items.
+void chooseFromMenu(Main &main, const char *menuName, const char *itemName)
+{
+    QMenuBar *bar = main.menuBar();
+    auto *menu = main.findChild<QMenu *>(QLatin1StringView(menuName));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    RC_ASSERT(menu->isVisible());
+    auto *item = main.findChild<QAction *>(QLatin1StringView(itemName));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+// A click aimed at a window while a message box is open. Each would change
+// something if it got through: the page shown, a slider, the units, or, on
+// the current page, a print job or an opened link.
+enum class StrayClick { None, PageButton, Slider, UnitOption, CurrentPage };
+
+rc::Gen<StrayClick> anyStrayClick()
+{
+    return rc::gen::element(StrayClick::None, StrayClick::PageButton, StrayClick::Slider,
+                            StrayClick::UnitOption, StrayClick::CurrentPage);
+}
+
+// Delivered as the window system delivers it, where a modal box holds it back.
+void clickThroughWindow(QWidget *widget, Qt::MouseButton button, QPoint at)
+{
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), button, {}, widget->mapTo(window, at));
+}
+
+void strayClick(StrayClick click, const Model &model, Program &program)
+{
+    switch (click) {
+    case StrayClick::None:
+        return;
+    case StrayClick::PageButton: {
+        const PageId other
+            = model.currentPage == PageId::Layout ? PageId::Steps1to4 : PageId::Layout;
+        QLabel *button = program.label("Main", pageButtonFor(other));
+        return clickThroughWindow(button, Qt::LeftButton, button->rect().center());
+    }
+    case StrayClick::Slider: {
+        QSlider *slider = program.slider(SliderName::Diameter);
+        const Range range = rangeOf(model, SliderName::Diameter);
+        const int other = model.diameter == range.minimum ? range.maximum : range.minimum;
+        return clickThroughWindow(slider, Qt::MiddleButton, thumbAt(slider, other).center());
+    }
+    case StrayClick::UnitOption: {
+        QRadioButton *option = program.option(
+            model.unit == UnitSystem::Metric ? UnitSystem::Imperial : UnitSystem::Metric);
+        return clickThroughWindow(option, Qt::LeftButton, QPoint(6, option->height() / 2));
+    }
+    case StrayClick::CurrentPage: {
+        PageWindow *page = program.main().page(model.currentPage);
+        QLabel *target = page->label(model.currentPage == PageId::Introduction ? "btnWebLinks_Zarvo"
+                                                                               : "PrintThisForm");
+        return clickThroughWindow(target, Qt::LeftButton, target->rect().center());
+    }
+    }
+}
+
+const char *strayClickName(StrayClick click)
+{
+    const char *names[] = { "", "a page button", "a slider", "the other unit option",
+                            "the current page's PRINT or link" };
+    return names[int(click)];
+}
+
 using Action = rc::state::Command<Model, Program>;
 
 // Every action is checked against the model it leads to.
@@ -455,7 +645,7 @@ public:
 
     void apply(Model &model) const override
     {
-        const SliderRange range = rangeOf(model, m_slider);
+        const Range range = rangeOf(model, m_slider);
         const int position = positionOf(model, m_slider);
         switch (m_key) {
         case Qt::Key_Right:
@@ -504,7 +694,7 @@ public:
     {
         MainWindowAction::checkPreconditions(model);
         // Some track must show beyond the thumb to click on.
-        const SliderRange range = rangeOf(model, m_slider);
+        const Range range = rangeOf(model, m_slider);
         const int position = positionOf(model, m_slider);
         const bool roomBeyondThumb
             = m_upwards ? position <= range.maximum - 3 : position >= range.minimum + 3;
@@ -551,7 +741,7 @@ public:
     void checkPreconditions(const Model &model) const override
     {
         MainWindowAction::checkPreconditions(model);
-        const SliderRange range = rangeOf(model, m_slider);
+        const Range range = rangeOf(model, m_slider);
         RC_PRE(m_target >= range.minimum && m_target <= range.maximum);
     }
 
@@ -588,7 +778,7 @@ public:
     void checkPreconditions(const Model &model) const override
     {
         MainWindowAction::checkPreconditions(model);
-        const SliderRange range = rangeOf(model, m_slider);
+        const Range range = rangeOf(model, m_slider);
         RC_PRE(!m_path.empty());
         for (int position : m_path)
             RC_PRE(position >= range.minimum && position <= range.maximum);
@@ -732,23 +922,115 @@ public:
     void show(std::ostream &os) const override { os << "restore"; }
 };
 
-class About : public MainWindowAction {
+// A notch of the mouse wheel over a slider, turned away from the user or
+// towards: the desktop's three small steps a notch (pinned in initTestCase),
+// or one large step with Ctrl held.
+class Wheel : public MainWindowAction {
 public:
+    Wheel()
+        : m_slider(*rc::gen::element(SliderName::Diameter, SliderName::Length))
+        , m_upwards(*rc::gen::arbitrary<bool>())
+        , m_control(*rc::gen::arbitrary<bool>())
+    {
+    }
+
+    void apply(Model &model) const override
+    {
+        const int steps = m_control ? 5 : 3;
+        moveTo(model, m_slider, positionOf(model, m_slider) + (m_upwards ? steps : -steps));
+    }
+
     void perform(const Model &, Program &program) const override
     {
-        MessageBoxAnswerer answerer;
-        program.main().findChild<QAction *>(QStringLiteral("MenuAbout"))->trigger();
-        RC_ASSERT(answerer.boxes == 1);
-        RC_ASSERT(answerer.title == QStringLiteral("About Zarvo Kite Bag Calculator"));
+        QSlider *slider = program.slider(m_slider);
+        const QPointF at = slider->rect().center();
+        QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, m_upwards ? 120 : -120),
+                          Qt::NoButton, m_control ? Qt::ControlModifier : Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &wheel);
     }
-    void show(std::ostream &os) const override { os << "Help, About"; }
+
+    void show(std::ostream &os) const override
+    {
+        os << "wheel " << (m_upwards ? "up" : "down") << (m_control ? " with Ctrl" : "") << " on "
+           << sliderObjectName(m_slider);
+    }
+
+private:
+    SliderName m_slider;
+    bool m_upwards;
+    bool m_control;
 };
 
+// A click on one of the Introduction's links hands its address to the desktop.
+class OpenLink : public MainWindowAction {
+public:
+    OpenLink()
+        : m_mail(*rc::gen::arbitrary<bool>())
+    {
+    }
+
+    void checkPreconditions(const Model &model) const override
+    {
+        MainWindowAction::checkPreconditions(model);
+        RC_PRE(model.currentPage == PageId::Introduction);
+    }
+
+    void perform(const Model &, Program &program) const override
+    {
+        program.urls.opened.clear();
+        QTest::mouseClick(program.label("frm1Introduction", linkName()), Qt::LeftButton);
+        const QUrl address(m_mail ? QStringLiteral("mailto:bag@example.com")
+                                  : QStringLiteral("http://www.example.com"));
+        RC_ASSERT(program.urls.opened == QList<QUrl> { address });
+    }
+
+    void show(std::ostream &os) const override { os << "click " << linkName(); }
+
+private:
+    const char *linkName() const { return m_mail ? "btnWebLinks_ZarvoMail" : "btnWebLinks_Zarvo"; }
+
+    bool m_mail;
+};
+
+// Help, About from the menu, perhaps with a click elsewhere while it shows.
+class About : public MainWindowAction {
+public:
+    About()
+        : m_stray(*anyStrayClick())
+    {
+    }
+
+    void perform(const Model &before, Program &program) const override
+    {
+        const int jobsBefore = program.printer.jobs;
+        program.urls.opened.clear();
+        MessageBoxAnswerer answerer([&] { strayClick(m_stray, before, program); });
+        chooseFromMenu(program.main(), "AboutHeader", "MenuAbout");
+        RC_ASSERT(answerer.boxes == 1);
+        RC_ASSERT(answerer.title == QStringLiteral("About Zarvo Kite Bag Calculator"));
+        RC_ASSERT(program.printer.jobs == jobsBefore);
+        RC_ASSERT(program.urls.opened.isEmpty());
+    }
+
+    void show(std::ostream &os) const override
+    {
+        os << "Help, About";
+        if (m_stray != StrayClick::None)
+            os << ", clicking " << strayClickName(m_stray) << " while it shows";
+    }
+
+private:
+    StrayClick m_stray;
+};
+
+// PRINT, perhaps with a click elsewhere while a message about it shows.
 class Print : public MainWindowAction {
 public:
     Print()
         : m_printer(
             *rc::gen::element(PrinterState::Working, PrinterState::Missing, PrinterState::Failing))
+        , m_stray(*anyStrayClick())
     {
     }
 
@@ -763,7 +1045,7 @@ public:
         RecordingPrinter &printer = program.printer;
         printer.state = m_printer;
         const int jobsBefore = printer.jobs;
-        MessageBoxAnswerer answerer;
+        MessageBoxAnswerer answerer([&] { strayClick(m_stray, before, program); });
         QLabel *print = program.main().page(before.currentPage)->label("PrintThisForm");
         QTest::mouseClick(print, Qt::LeftButton);
         // PRINT stays hidden, and so off paper, until the job is done.
@@ -792,10 +1074,26 @@ public:
     {
         const char *printer[] = { "a working", "no", "a failing" };
         os << "PRINT with " << printer[int(m_printer)] << " printer";
+        if (m_stray != StrayClick::None && m_printer != PrinterState::Working)
+            os << ", clicking " << strayClickName(m_stray) << " while its message shows";
     }
 
 private:
     PrinterState m_printer;
+    StrayClick m_stray;
+};
+
+// File, Exit from the menu: every window closes, and the sequence ends.
+class Exit : public MainWindowAction {
+public:
+    void apply(Model &model) const override { model.exited = true; }
+
+    void perform(const Model &, Program &program) const override
+    {
+        chooseFromMenu(program.main(), "FileHeader", "MenuExit");
+    }
+
+    void show(std::ostream &os) const override { os << "File, Exit"; }
 };
 
 // The result is reported by the test itself; RapidCheck's own notes (its
@@ -836,6 +1134,8 @@ void tst_RandomUse::initTestCase()
     rc::detail::configuration();
     std::cerr.rdbuf(log);
     g_previousHandler = qInstallMessageHandler(recordWarnings);
+    // The wheel moves three small steps a notch, as most desktops set it.
+    QApplication::setWheelScrollLines(3);
 }
 
 void tst_RandomUse::cleanupTestCase()
@@ -869,10 +1169,18 @@ void tst_RandomUse::randomUseAgreesWithTheModel()
         Program program;
         const Model start;
         failOn(program.mismatches(start, start.diameter, start.length));
-        rc::state::check(Model {}, program,
-                         rc::state::gen::execOneOfWithArgs<SliderKey, TrackClick, Jump, Drag,
-                                                           ChooseUnits, UnitKey, PageButton,
-                                                           Minimise, Restore, About, Print>());
+        const auto actions = *rc::state::gen::commands(
+            start,
+            rc::state::gen::execOneOfWithArgs<SliderKey, TrackClick, Jump, Drag, Wheel, ChooseUnits,
+                                              UnitKey, PageButton, OpenLink, Minimise, Restore,
+                                              About, Print>());
+        // Exit ends the program, so it can only come last.
+        const bool exit = *rc::gen::arbitrary<bool>();
+        rc::state::runAll(actions, start, program);
+        Model last = start;
+        rc::state::applyAll(actions, last);
+        if (exit && rc::state::isValidCommand(Exit(), last))
+            Exit().run(last, program);
     };
     const rc::detail::TestResult result
         = rc::detail::checkTestable(property, metadata, params, listener);
@@ -887,5 +1195,20 @@ void tst_RandomUse::randomUseAgreesWithTheModel()
     qInfo("%d actions checked; %s", g_actionsRun, report.str().c_str());
 }
 
-QTEST_MAIN(tst_RandomUse)
+int main(int argc, char *argv[])
+{
+    // Qt Test stops a test function after five minutes, which a longer soak
+    // outlasts, under the sanitizers many times over: unless told otherwise,
+    // a soak gets ten seconds a sequence.
+    const quint64 sequences = numberFromEnvironment("RANDOM_USE_SEQUENCES", 0);
+    if (sequences > 0 && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const quint64 milliseconds = std::clamp<quint64>(sequences * 10'000, 300'000, INT_MAX);
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(milliseconds));
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_RandomUse test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_randomuse.moc"

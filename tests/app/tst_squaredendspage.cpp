@@ -35,20 +35,18 @@ void tst_SquaredEndsPage::cleanup()
 void tst_SquaredEndsPage::sameWhateverTheSlidersAndUnits_data()
 {
     QTest::addColumn<bool>("imperial");
-    QTest::addColumn<int>("diameter");
-    QTest::addColumn<int>("length");
+    QTest::addColumn<std::optional<QSize>>("bag"); // diameter, length; none: sliders untouched
 
-    QTest::newRow("smallest bag") << false << 7 << 15;
-    QTest::newRow("largest bag") << false << 100 << 200;
-    QTest::newRow("imperial units, start-up values converted") << true << 0 << 0;
-    QTest::newRow("imperial units, largest bag") << true << 39 << 79;
+    QTest::newRow("smallest bag") << false << std::optional(QSize(7, 15));
+    QTest::newRow("largest bag") << false << std::optional(QSize(100, 200));
+    QTest::newRow("imperial units, start-up values converted") << true << std::optional<QSize>();
+    QTest::newRow("imperial units, largest bag") << true << std::optional(QSize(39, 79));
 }
 
 void tst_SquaredEndsPage::sameWhateverTheSlidersAndUnits()
 {
     QFETCH(bool, imperial);
-    QFETCH(int, diameter);
-    QFETCH(int, length);
+    QFETCH(std::optional<QSize>, bag);
 
     const QImage before = renderPage(squaredEndsPage());
     // The drawing is there to compare: the bag's body, blue.
@@ -58,8 +56,8 @@ void tst_SquaredEndsPage::sameWhateverTheSlidersAndUnits()
 
     if (imperial)
         QVERIFY(chooseUnits(*m_main, UnitSystem::Imperial));
-    if (diameter > 0)
-        setSliders(*m_main, diameter, length);
+    if (bag)
+        setSliders(*m_main, bag->width(), bag->height());
     // The program did recalculate, and the page stayed as it was.
     QVERIFY(materialWidth->text() != widthBefore);
     QCOMPARE(m_main->currentPage(), std::optional(PageId::SquaredEnds));

@@ -72,22 +72,45 @@ void tst_TextLabel::tooWideTextIsNarrowedToFit()
     const bool narrowed = QFontMetrics(wide).horizontalAdvance(text) > label.width();
     QCOMPARE(narrowed, bars > 6);
 
-    QImage screen(label.size(), QImage::Format_RGB32);
-    screen.fill(Qt::white);
-    label.render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());
-    QImage paper(label.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
+    // Drawn with room on either side, where text beyond the label would show.
+    const int margin = 20;
+    const QRect inLabel(QPoint(margin, 0), label.size());
+    const auto blank = [&] {
+        QImage image(label.width() + 2 * margin, label.height(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage screen = blank();
+    label.render(&screen, inLabel.topLeft(), QRegion(), QWidget::RenderFlags());
+    QImage paper = blank();
     {
         QPainter painter(&paper);
+        painter.translate(inLabel.topLeft());
         label.drawTextAsOnScreen(painter);
     }
 
+    const QRect onPaper = inkOf(paper);
+    QVERIFY2(inLabel.contains(onPaper),
+             qPrintable(QStringLiteral("ink on paper from %1 to %2, label from %3 to %4")
+                            .arg(onPaper.left())
+                            .arg(onPaper.right())
+                            .arg(inLabel.left())
+                            .arg(inLabel.right())));
+    // The screen clips what reaches beyond the label, so it must show the
+    // ink where the paper has it, no part of it cut.
+    const QRect onScreen = inkOf(screen);
+    QVERIFY2(qAbs(onScreen.left() - onPaper.left()) <= 1
+                 && qAbs(onScreen.right() - onPaper.right()) <= 1,
+             qPrintable(QStringLiteral("ink on screen from %1 to %2, on paper from %3 to %4")
+                            .arg(onScreen.left())
+                            .arg(onScreen.right())
+                            .arg(onPaper.left())
+                            .arg(onPaper.right())));
     for (const QImage &image : { screen, paper }) {
         QCOMPARE(barsIn(image), bars);
-        const QRect ink = inkOf(image);
-        QVERIFY(ink.left() >= 0 && ink.right() < label.width());
         if (narrowed || alignment == Qt::AlignRight)
-            QVERIFY2(ink.right() >= label.width() - 4, qPrintable(QString::number(ink.right())));
+            QVERIFY2(inkOf(image).right() >= inLabel.right() - 3,
+                     qPrintable(QString::number(inkOf(image).right())));
     }
 }
 
