@@ -63,53 +63,6 @@ QPen logicalPen(std::int32_t colour)
 
 } // namespace
 
-// Where rasterised device pixels go. Every fill is already clipped to the
-// surface.
-class DeviceCanvas {
-public:
-    virtual ~DeviceCanvas() = default;
-    virtual void fill(int left, int top, int right, int bottom, QRgb rgb) = 0;
-};
-
-namespace {
-
-class ImageCanvas : public DeviceCanvas {
-public:
-    explicit ImageCanvas(QImage &image)
-        : m_image(image)
-    {
-    }
-    void fill(int left, int top, int right, int bottom, QRgb rgb) override
-    {
-        for (int y = top; y <= bottom; ++y) {
-            auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-            std::fill(line + left, line + right + 1, rgb);
-        }
-    }
-
-private:
-    QImage &m_image;
-};
-
-// A painter set to device pixels, without antialiasing: each fill covers
-// exactly the device pixels it names.
-class PainterCanvas : public DeviceCanvas {
-public:
-    explicit PainterCanvas(QPainter &painter)
-        : m_painter(painter)
-    {
-    }
-    void fill(int left, int top, int right, int bottom, QRgb rgb) override
-    {
-        m_painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), QColor::fromRgb(rgb));
-    }
-
-private:
-    QPainter &m_painter;
-};
-
-} // namespace
-
 RetainedSurface::RetainedSurface(QSize logicalSize, QColor background)
     : m_logicalSize(logicalSize)
     , m_background(background)
@@ -132,8 +85,10 @@ void RetainedSurface::paint(QPainter &painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.scale(1 / m_ratio, 1 / m_ratio);
-    PainterCanvas canvas(painter);
-    rasteriseAll(canvas);
+    const QSize size = deviceSize();
+    fillDevicePixels(0, 0, size.width() - 1, size.height() - 1, m_background.rgb(), painter);
+    for (const Operation &operation : m_operations)
+        rasterise(operation, painter);
     painter.restore();
 }
 
@@ -152,27 +107,10 @@ void RetainedSurface::paintVectors(QPainter &painter) const
     painter.restore();
 }
 
-QImage RetainedSurface::image() const
-{
-    QImage image(deviceSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(m_ratio);
-    ImageCanvas canvas(image);
-    rasteriseAll(canvas);
-    return image;
-}
-
 QSize RetainedSurface::deviceSize() const
 {
     return QSize(static_cast<int>(std::lround(m_logicalSize.width() * m_ratio)),
                  static_cast<int>(std::lround(m_logicalSize.height() * m_ratio)));
-}
-
-void RetainedSurface::rasteriseAll(DeviceCanvas &canvas) const
-{
-    const QSize size = deviceSize();
-    canvas.fill(0, 0, size.width() - 1, size.height() - 1, m_background.rgb());
-    for (const Operation &operation : m_operations)
-        rasterise(operation, canvas);
 }
 
 void RetainedSurface::ClearSurface()
@@ -246,7 +184,7 @@ QRect RetainedSurface::boundsOf(const Operation &operation)
         | pixelBounds(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY);
 }
 
-void RetainedSurface::rasterise(const Operation &operation, DeviceCanvas &canvas) const
+void RetainedSurface::rasterise(const Operation &operation, QPainter &painter) const
 {
     const QRgb rgb = rgbOf(operation.colour);
     const int width = m_lineWidth;
@@ -260,32 +198,32 @@ void RetainedSurface::rasterise(const Operation &operation, DeviceCanvas &canvas
         const int bottom
             = std::max(devicePixel(operation.y1), devicePixel(operation.y2)) + width - 1;
         if (operation.shape == Shape::FillBox) {
-            fillDevicePixels(left, top, right, bottom, rgb, canvas);
+            fillDevicePixels(left, top, right, bottom, rgb, painter);
             break;
         }
-        fillDevicePixels(left, top, right, bottom, FillRgb, canvas);
-        fillDevicePixels(left, top, right, top + width - 1, rgb, canvas);
-        fillDevicePixels(left, bottom - width + 1, right, bottom, rgb, canvas);
-        fillDevicePixels(left, top, left + width - 1, bottom, rgb, canvas);
-        fillDevicePixels(right - width + 1, top, right, bottom, rgb, canvas);
+        fillDevicePixels(left, top, right, bottom, FillRgb, painter);
+        fillDevicePixels(left, top, right, top + width - 1, rgb, painter);
+        fillDevicePixels(left, bottom - width + 1, right, bottom, rgb, painter);
+        fillDevicePixels(left, top, left + width - 1, bottom, rgb, painter);
+        fillDevicePixels(right - width + 1, top, right, bottom, rgb, painter);
         break;
     }
     case Shape::Pixel:
-        fillRect(pixelArea(operation.x1, operation.y1), rgb, canvas);
+        fillRect(pixelArea(operation.x1, operation.y1), rgb, painter);
         break;
     case Shape::Line:
-        rasteriseLine(operation, rgb, canvas);
+        rasteriseLine(operation, rgb, painter);
         break;
     case Shape::Ellipse: {
         const double radius = operation.x2;
         rasteriseEllipse(operation.x1, operation.y1, radius, radius * operation.aspect, rgb,
-                         canvas);
+                         painter);
         break;
     }
     }
 }
 
-void RetainedSurface::rasteriseLine(const Operation &line, QRgb rgb, DeviceCanvas &canvas) const
+void RetainedSurface::rasteriseLine(const Operation &line, QRgb rgb, QPainter &painter) const
 {
     // Bresenham over the logical pixels, first pixel in, last pixel out, as
     // at ratio 1. At a higher ratio the line runs through the places of those
@@ -306,7 +244,7 @@ void RetainedSurface::rasteriseLine(const Operation &line, QRgb rgb, DeviceCanva
         = [&](int x, int y) { return QPoint(devicePixel(x + phaseX), devicePixel(y + phaseY)); };
     const QRect last(place(toX, toY), QSize(m_lineWidth, m_lineWidth));
     const auto pen = [&](QPoint at) {
-        fillRectOutside(QRect(at, QSize(m_lineWidth, m_lineWidth)), last, rgb, canvas);
+        fillRectOutside(QRect(at, QSize(m_lineWidth, m_lineWidth)), last, rgb, painter);
     };
 
     const int dx = std::abs(toX - fromX);
@@ -358,7 +296,7 @@ void RetainedSurface::forEachDevicePixelBetween(QPoint from, QPoint to, Visit vi
 }
 
 void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double radiusX,
-                                       double radiusY, QRgb outline, DeviceCanvas &canvas) const
+                                       double radiusY, QRgb outline, QPainter &painter) const
 {
     // A flat, huge, far-off or non-finite ellipse paints only its centre, so
     // that every pixel coordinate below fits an int.
@@ -366,7 +304,7 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
     const bool sized = radiusX > 0 && radiusY > 0 && radiusX <= MaxRadius && radiusY <= MaxRadius;
     const bool near = std::abs(centreX) < PixelLimit && std::abs(centreY) < PixelLimit;
     if (!sized || !near) {
-        fillRect(pixelArea(centreX, centreY), outline, canvas);
+        fillRect(pixelArea(centreX, centreY), outline, painter);
         return;
     }
 
@@ -406,7 +344,7 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
         }
     }
     if (!any) {
-        fillRect(pixelArea(centreX, centreY), outline, canvas);
+        fillRect(pixelArea(centreX, centreY), outline, painter);
         return;
     }
 
@@ -421,12 +359,12 @@ void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double ra
         const int y = firstRow + row;
         const Span core = inner[row];
         if (core.left > core.right) {
-            fillDevicePixels(span.left, y, span.right, y, outline, canvas);
+            fillDevicePixels(span.left, y, span.right, y, outline, painter);
             continue;
         }
-        fillDevicePixels(core.left, y, core.right, y, FillRgb, canvas);
-        fillDevicePixels(span.left, y, core.left - 1, y, outline, canvas);
-        fillDevicePixels(core.right + 1, y, span.right, y, outline, canvas);
+        fillDevicePixels(core.left, y, core.right, y, FillRgb, painter);
+        fillDevicePixels(span.left, y, core.left - 1, y, outline, painter);
+        fillDevicePixels(core.right + 1, y, span.right, y, outline, painter);
     }
 }
 
@@ -461,28 +399,28 @@ QRect RetainedSurface::pixelArea(double x, double y) const
                  QPoint(devicePixel(x + 1) - 1, devicePixel(y + 1) - 1));
 }
 
-void RetainedSurface::fillRect(const QRect &area, QRgb rgb, DeviceCanvas &canvas) const
+void RetainedSurface::fillRect(const QRect &area, QRgb rgb, QPainter &painter) const
 {
-    fillDevicePixels(area.left(), area.top(), area.right(), area.bottom(), rgb, canvas);
+    fillDevicePixels(area.left(), area.top(), area.right(), area.bottom(), rgb, painter);
 }
 
 void RetainedSurface::fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb,
-                                      DeviceCanvas &canvas) const
+                                      QPainter &painter) const
 {
     const QRect common = area & hole;
     if (common.isEmpty()) {
-        fillRect(area, rgb, canvas);
+        fillRect(area, rgb, painter);
         return;
     }
     // Above and below the hole across the whole area, then beside it.
-    fillDevicePixels(area.left(), area.top(), area.right(), common.top() - 1, rgb, canvas);
-    fillDevicePixels(area.left(), common.bottom() + 1, area.right(), area.bottom(), rgb, canvas);
-    fillDevicePixels(area.left(), common.top(), common.left() - 1, common.bottom(), rgb, canvas);
-    fillDevicePixels(common.right() + 1, common.top(), area.right(), common.bottom(), rgb, canvas);
+    fillDevicePixels(area.left(), area.top(), area.right(), common.top() - 1, rgb, painter);
+    fillDevicePixels(area.left(), common.bottom() + 1, area.right(), area.bottom(), rgb, painter);
+    fillDevicePixels(area.left(), common.top(), common.left() - 1, common.bottom(), rgb, painter);
+    fillDevicePixels(common.right() + 1, common.top(), area.right(), common.bottom(), rgb, painter);
 }
 
 void RetainedSurface::fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb,
-                                       DeviceCanvas &canvas) const
+                                       QPainter &painter) const
 {
     const QSize size = deviceSize();
     const int x0 = std::max(left, 0);
@@ -490,7 +428,7 @@ void RetainedSurface::fillDevicePixels(int left, int top, int right, int bottom,
     const int y0 = std::max(top, 0);
     const int y1 = std::min(bottom, size.height() - 1);
     if (x0 <= x1 && y0 <= y1)
-        canvas.fill(x0, y0, x1, y1, rgb);
+        painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), QColor::fromRgb(rgb));
 }
 
 int RetainedSurface::logicalPixel(double coordinate)

@@ -3,13 +3,11 @@
 #include "layoutsurface.h"
 
 #include <QColor>
-#include <QImage>
 #include <QRect>
 #include <QSize>
 
 #include <vector>
 
-class DeviceCanvas;
 class QPainter;
 
 // The Layout page's retained surface: it keeps what was drawn until the next
@@ -53,9 +51,6 @@ public:
     // The retained operations replayed as vectors, for a printer's resolution.
     void paintVectors(QPainter &painter) const;
 
-    // What paint() draws, as an image of its own at the set pixel ratio.
-    QImage image() const;
-
     // The logical pixels that the last ClearSurface erased or that have been
     // drawn since: all a screen needs to repaint after a redraw, with a margin
     // that covers every device pixel at any ratio.
@@ -93,23 +88,21 @@ private:
 
     void perform(const Operation &operation);
     QSize deviceSize() const;
-    void rasteriseAll(DeviceCanvas &canvas) const;
-    void rasterise(const Operation &operation, DeviceCanvas &canvas) const;
-    void rasteriseLine(const Operation &line, QRgb rgb, DeviceCanvas &canvas) const;
+    void rasterise(const Operation &operation, QPainter &painter) const;
+    void rasteriseLine(const Operation &line, QRgb rgb, QPainter &painter) const;
     template <typename Visit>
     static void forEachDevicePixelBetween(QPoint from, QPoint to, Visit visit);
     void rasteriseEllipse(double centreX, double centreY, double radiusX, double radiusY,
-                          QRgb outline, DeviceCanvas &canvas) const;
+                          QRgb outline, QPainter &painter) const;
     static std::vector<Span> erodedSpans(std::vector<Span> spans, int steps);
     // The device pixels of the logical pixel centred on (x, y), at its place.
     QRect pixelArea(double x, double y) const;
-    void fillRect(const QRect &area, QRgb rgb, DeviceCanvas &canvas) const;
-    void fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb,
-                         DeviceCanvas &canvas) const;
+    void fillRect(const QRect &area, QRgb rgb, QPainter &painter) const;
+    void fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb, QPainter &painter) const;
     // Device pixels left..right by top..bottom, both ends included, clipped
-    // to the surface.
+    // to the surface, on a painter set to device pixels without antialiasing.
     void fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb,
-                          DeviceCanvas &canvas) const;
+                          QPainter &painter) const;
     // The logical pixel whose centre lies nearest to a coordinate.
     static int logicalPixel(double coordinate);
     int devicePixel(double coordinate) const;

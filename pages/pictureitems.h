@@ -161,9 +161,10 @@ struct Drawstring {
 };
 
 // A round cord following a path through the points: yellow-green, `width`
-// units across, with a one-pixel black outline. Later cords cross over
-// earlier ones, which is how a knot is drawn. A cord drawn in pieces leaves
-// the ends of its pieces open, so no line shows across it where they join.
+// units across, with a one-pixel black outline and round ends. Later cords
+// cross over earlier ones, which is how a knot is drawn. A cord drawn in
+// pieces leaves the ends of its pieces open and cut straight, so no line
+// shows across it where they join.
 struct CordPath {
     std::vector<QPointF> path;
     double width = 80;

@@ -9,7 +9,6 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QPolygonF>
 
 #include <cmath>
@@ -45,16 +44,25 @@ QFont arial(const TextLine &line)
     return font;
 }
 
-// A path carried on straight past both its ends by `length`.
-QPainterPath extended(const QPainterPath &path, qreal length)
+// A cord's centre line, smoothed through its points: each corner becomes a
+// curve between the midpoints of its two sides. It is carried on straight
+// past both ends by `reach`.
+QPainterPath cordCentre(const std::vector<QPointF> &points, qreal reach)
 {
-    auto along = [&](qreal percent) {
-        return QLineF::fromPolar(length, path.angleAtPercent(percent)).p2();
+    const auto along = [reach](QPointF from, QPointF to) {
+        const qreal length = QLineF(from, to).length();
+        return length > 0 ? (to - from) * (reach / length) : QPointF();
     };
-    QPainterPath longer(path.pointAtPercent(0) - along(0));
-    longer.connectPath(path);
-    longer.lineTo(path.pointAtPercent(1) + along(1));
-    return longer;
+    const std::size_t last = points.size() - 1;
+    QPainterPath centre(points.front() - along(points[0], points[1]));
+    if (reach > 0)
+        centre.lineTo(points.front());
+    for (std::size_t i = 1; i < last; ++i)
+        centre.quadTo(points[i], (points[i] + points[i + 1]) / 2);
+    centre.lineTo(points.back());
+    if (reach > 0)
+        centre.lineTo(points.back() + along(points[last - 1], points[last]));
+    return centre;
 }
 
 QPainterPath pixelPolyline(const std::vector<QPointF> &points, bool closed)
@@ -239,35 +247,23 @@ void PictureRenderer::draw(const CordPath &cord)
 {
     if (cord.path.size() < 2)
         return;
-    // Smooth through the points: each corner becomes a curve between the
-    // midpoints of its two sides.
-    QPainterPath centre(cord.path.front());
-    for (std::size_t i = 1; i + 1 < cord.path.size(); ++i)
-        centre.quadTo(cord.path[i], (cord.path[i] + cord.path[i + 1]) / 2);
-    centre.lineTo(cord.path.back());
-
-    QPainterPathStroker stroker;
-    stroker.setWidth(cord.width);
-    stroker.setCapStyle(Qt::FlatCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    if (cord.outlinedEnds) {
-        const QPainterPath body = stroker.createStroke(centre).simplified();
-        m_painter.fillPath(body, colourOf(PictureColour::Cord));
-        drawPixelPath(QTransform::fromScale(PixelsPerPictureUnit, PixelsPerPictureUnit).map(body),
-                      PictureColour::Black);
-        return;
-    }
-    // A piece that runs on into the next one: its fill and the band one
-    // pixel wide along each side that outlines it reach half a pixel past
-    // each end, so where two pieces meet they overlap and no seam shows.
+    // A wide black stroke under a yellow-green one a pixel narrower on each
+    // side leaves the outline; a cord drawn later covers an earlier one,
+    // outline and all. A piece that runs on into the next one has flat ends
+    // that reach a little past its points, the yellow-green further than the
+    // black, so where two pieces meet they overlap and no line shows across.
     const qreal pixel = 1 / PixelsPerPictureUnit;
-    const QPainterPath reaching = extended(centre, pixel / 2);
-    m_painter.fillPath(stroker.createStroke(reaching), colourOf(PictureColour::Cord));
-    stroker.setWidth(cord.width + pixel);
-    const QPainterPath outer = stroker.createStroke(reaching);
-    stroker.setWidth(cord.width - pixel);
-    const QPainterPath inner = stroker.createStroke(extended(centre, pixel));
-    m_painter.fillPath(outer.subtracted(inner), colourOf(PictureColour::Black));
+    const Qt::PenCapStyle cap = cord.outlinedEnds ? Qt::RoundCap : Qt::FlatCap;
+    const qreal blackReach = cord.outlinedEnds ? 0 : pixel / 2;
+    const qreal cordReach = cord.outlinedEnds ? 0 : pixel;
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setPen(QPen(colourOf(PictureColour::Black), cord.width + pixel, Qt::SolidLine, cap,
+                          Qt::RoundJoin));
+    m_painter.drawPath(cordCentre(cord.path, blackReach));
+    m_painter.setPen(
+        QPen(colourOf(PictureColour::Cord), cord.width - pixel, Qt::SolidLine, cap, Qt::RoundJoin));
+    m_painter.drawPath(cordCentre(cord.path, cordReach));
+    m_painter.setPen(Qt::NoPen);
 }
 
 void PictureRenderer::fillPolygon(const QPolygonF &polygon, QRgb colour)

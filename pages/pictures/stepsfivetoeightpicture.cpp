@@ -125,7 +125,8 @@ std::vector<PictureItem> stepSeven()
 std::vector<PictureItem> knot()
 {
     constexpr double CordWidth = 92;
-    // Just right of the divider, so the ends' half-pixel overlap falls under it.
+    // Just right of the divider, the tails level there, so their open ends,
+    // which reach a pixel past their last points, fall under it.
     constexpr double TailsEnd = Step8Column + 8;
     auto piece = [](std::initializer_list<QPointF> path) {
         return CordPath { path, CordWidth, false };
@@ -136,6 +137,7 @@ std::vector<PictureItem> knot()
                 { 10972, 4204 },
                 { 10898, 4178 },
                 { 10818, 4214 },
+                { 10780, 4238 },
                 { TailsEnd, 4238 } }),
         piece({ { 11156, 4042 },
                 { 11233, 4096 },
@@ -158,6 +160,7 @@ std::vector<PictureItem> knot()
                 { 11233, 4117 },
                 { 11156, 4172 } }),
         piece({ { TailsEnd, 3975 },
+                { 10780, 3975 },
                 { 10818, 3999 },
                 { 10898, 4035 },
                 { 10972, 4010 },

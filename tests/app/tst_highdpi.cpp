@@ -6,6 +6,7 @@
 #include <QBackingStore>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
 #include <QTest>
 
@@ -22,7 +23,7 @@ private slots:
     void init();
     void cleanup();
 
-    void diagramAtTheScreensRatio();
+    void pageAtTheScreensRatio();
     void pageShowsTheDiagramPixelForPixel();
     void redrawLeavesNoTrace_data();
     void redrawLeavesNoTrace();
@@ -36,6 +37,7 @@ private:
     QImage onScreen() const { return backingStoreOf(layoutPage()); }
     static QImage backingStoreOf(QWidget *window);
     QImage fullRepaint() const;
+    QImage surfaceImage() const;
 
     Main *m_main = nullptr;
 };
@@ -75,13 +77,25 @@ QImage tst_HighDpi::fullRepaint() const
     return layoutPage()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void tst_HighDpi::diagramAtTheScreensRatio()
+// The diagram as the Layout page's surface paints it, on an image of its own
+// at the page's ratio.
+QImage tst_HighDpi::surfaceImage() const
+{
+    const qreal ratio = layoutPage()->devicePixelRatioF();
+    const QSize size = layoutPage()->size();
+    QImage image(QSize(std::lround(size.width() * ratio), std::lround(size.height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    layoutPage()->surface()->paint(painter);
+    painter.end();
+    return image;
+}
+
+void tst_HighDpi::pageAtTheScreensRatio()
 {
     const qreal ratio = layoutPage()->devicePixelRatioF();
     QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
-    const QImage diagram = layoutPage()->surface()->image();
-    QCOMPARE(diagram.devicePixelRatio(), ratio);
-    QCOMPARE(diagram.size(), QSize(std::lround(541 * ratio), std::lround(575 * ratio)));
 }
 
 // Between the picture's column rules, below the value labels, the page
@@ -91,7 +105,7 @@ void tst_HighDpi::pageShowsTheDiagramPixelForPixel()
     setBag(100, 200);
     QTRY_COMPARE(onScreen(), fullRepaint());
     const QImage page = onScreen();
-    const QImage diagram = layoutPage()->surface()->image();
+    const QImage diagram = surfaceImage();
     const qreal ratio = diagram.devicePixelRatio();
     for (const QRect columnInside :
          { QRect(QPoint(1, 290), QPoint(265, 515)), QRect(QPoint(272, 290), QPoint(402, 515)),

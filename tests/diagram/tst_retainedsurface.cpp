@@ -179,6 +179,22 @@ QRect paintedArea(const QImage &image, int *count)
     return area;
 }
 
+// What the surface paints, set to `ratio`, on an image of the page's size at
+// that ratio. The image starts grey, so the background must be painted too.
+QImage painted(RetainedSurface &surface, qreal ratio = 1)
+{
+    surface.setDevicePixelRatio(ratio);
+    QImage target(
+        QSize(std::lround(PageSize.width() * ratio), std::lround(PageSize.height() * ratio)),
+        QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::gray);
+    QPainter painter(&target);
+    surface.paint(painter);
+    painter.end();
+    return target;
+}
+
 QImage vectorImage(const RetainedSurface &surface, int scale)
 {
     QImage target(PageSize * scale, QImage::Format_RGB32);
@@ -258,8 +274,8 @@ private slots:
     void outlinesOfOneWidth();
     void ellipsesFollowTheirCurve_data();
     void ellipsesFollowTheirCurve();
-    void paintDrawsImageAtOrigin_data();
-    void paintDrawsImageAtOrigin();
+    void paintCoversWhatTheDeviceHeld_data();
+    void paintCoversWhatTheDeviceHeld();
     void vectorReplay_data();
     void vectorReplay();
 };
@@ -300,10 +316,9 @@ void tst_RetainedSurface::pixelMapping()
     QFETCH(QRect, expected);
 
     RetainedSurface surface(PageSize, PageBackground);
-    surface.setDevicePixelRatio(ratio);
     surface.PlotPixel(x, y, 0x000000);
     int count = 0;
-    QCOMPARE(paintedArea(surface.image(), &count), expected);
+    QCOMPARE(paintedArea(painted(surface, ratio), &count), expected);
     QCOMPARE(count, expected.width() * expected.height());
 }
 
@@ -355,7 +370,7 @@ void tst_RetainedSurface::shapes()
 
     RetainedSurface surface(PageSize, PageBackground);
     drawShape(surface, shape, args);
-    QCOMPARE(picture(surface.image(), QRect(5, 3, 11, 7)), expected);
+    QCOMPARE(picture(painted(surface), QRect(5, 3, 11, 7)), expected);
 }
 
 void tst_RetainedSurface::farOffAndNonFiniteCoordinates_data()
@@ -403,7 +418,7 @@ void tst_RetainedSurface::farOffAndNonFiniteCoordinates()
     RetainedSurface surface(PageSize, PageBackground);
     drawShape(surface, shape, args);
     int count = 0;
-    QCOMPARE(paintedArea(surface.image(), &count), expected);
+    QCOMPARE(paintedArea(painted(surface), &count), expected);
     QCOMPARE(count, expected.width() * expected.height());
     QVERIFY(expected.isEmpty() || surface.changedArea().contains(expected));
 }
@@ -413,10 +428,10 @@ void tst_RetainedSurface::colourMinusOneIsWhite()
     RetainedSurface surface(PageSize, QColor(Qt::gray));
     surface.FillBox(10, 10, 20, 20, 0xFF0000);
     surface.PlotPixel(12, 12, -1);
-    QCOMPARE(rgbAt(surface.image(), 12, 12), White);
-    QCOMPARE(rgbAt(surface.image(), 13, 12), Red);
+    QCOMPARE(rgbAt(painted(surface), 12, 12), White);
+    QCOMPARE(rgbAt(painted(surface), 13, 12), Red);
     surface.LineBetween(14, 15, 18, 15, -1);
-    QCOMPARE(rgbAt(surface.image(), 16, 15), White);
+    QCOMPARE(rgbAt(painted(surface), 16, 15), White);
 }
 
 void tst_RetainedSurface::currentPoint_data()
@@ -492,9 +507,8 @@ void tst_RetainedSurface::diagramPixels()
     QFETCH(qreal, ratio);
 
     RetainedSurface surface(PageSize, PageBackground);
-    surface.setDevicePixelRatio(ratio);
     drawBag(surface, system, diameter, length);
-    const QImage image = surface.image();
+    const QImage image = painted(surface, ratio);
     const Landmarks at(system, diameter, length);
     const double left = at.flatLeft;
     const double top = at.flatTop;
@@ -542,8 +556,7 @@ void tst_RetainedSurface::clearErasesEverythingDrawn()
 {
     QFETCH(qreal, ratio);
     RetainedSurface surface(PageSize, PageBackground);
-    surface.setDevicePixelRatio(ratio);
-    const QImage blank = surface.image();
+    const QImage blank = painted(surface, ratio);
     surface.ClearSurface();
     surface.FillBox(10.5f, 20.5f, 30.5f, 40.5f, 0x0000FF);
     surface.OutlineBox(100.4f, 100.6f, 140.6f, 130.4f, 0x000000);
@@ -552,9 +565,9 @@ void tst_RetainedSurface::clearErasesEverythingDrawn()
     surface.LineBetween(300.5f, 10.5f, 300.5f, 200.5f, 0x000000);
     surface.LineBy(-50.5f, 0, 0x000000);
     surface.DrawEllipse(400.5f, 400.5f, 60.5f, 0x0000FF, 0.3f);
-    QVERIFY(surface.image() != blank);
+    QVERIFY(painted(surface, ratio) != blank);
     surface.ClearSurface();
-    QCOMPARE(surface.image(), blank);
+    QCOMPARE(painted(surface, ratio), blank);
 }
 
 void tst_RetainedSurface::smallerAfterLargerLeavesNoTrace_data()
@@ -588,17 +601,15 @@ void tst_RetainedSurface::smallerAfterLargerLeavesNoTrace()
     QFETCH(qreal, ratio);
 
     RetainedSurface reused(PageSize, PageBackground);
-    reused.setDevicePixelRatio(ratio);
     drawBag(reused, system, largeDiameter, largeLength);
-    const QImage large = reused.image();
+    const QImage large = painted(reused, ratio);
     drawBag(reused, system, smallDiameter, smallLength);
 
     RetainedSurface fresh(PageSize, PageBackground);
-    fresh.setDevicePixelRatio(ratio);
     drawBag(fresh, system, smallDiameter, smallLength);
 
-    QVERIFY(large != fresh.image()); // the large run did draw something else
-    QCOMPARE(reused.image(), fresh.image());
+    QVERIFY(large != painted(fresh, ratio)); // the large run did draw something else
+    QCOMPARE(painted(reused, ratio), painted(fresh, ratio));
     QCOMPARE(vectorImage(reused, 2), vectorImage(fresh, 2));
 }
 
@@ -632,11 +643,10 @@ void tst_RetainedSurface::changedAreaCoversEveryChangedPixel()
     QFETCH(qreal, ratio);
 
     RetainedSurface surface(PageSize, PageBackground);
-    surface.setDevicePixelRatio(ratio);
     drawBag(surface, UnitSystem::Metric, fromDiameter, fromLength);
-    const QImage before = surface.image();
+    const QImage before = painted(surface, ratio);
     drawBag(surface, UnitSystem::Metric, toDiameter, toLength);
-    const QImage after = surface.image();
+    const QImage after = painted(surface, ratio);
     const QRect changed = surface.changedArea();
     const QRectF onDevice(QPointF(changed.topLeft()) * ratio, QSizeF(changed.size()) * ratio);
 
@@ -659,15 +669,15 @@ void tst_RetainedSurface::changedAreaCoversEveryChangedPixel()
 void tst_RetainedSurface::clearSurface()
 {
     RetainedSurface surface(PageSize, PageBackground);
-    const QImage blank = surface.image();
+    const QImage blank = painted(surface);
     drawBag(surface, UnitSystem::Metric, 18, 79);
     QVERIFY(surface.CurrentPoint().x != 0.0f);
-    QVERIFY(surface.image() != blank);
+    QVERIFY(painted(surface) != blank);
 
     surface.ClearSurface();
     QCOMPARE(surface.CurrentPoint().x, 0.0f);
     QCOMPARE(surface.CurrentPoint().y, 0.0f);
-    QCOMPARE(surface.image(), blank);
+    QCOMPARE(painted(surface), blank);
 
     QImage white(PageSize, QImage::Format_RGB32);
     white.fill(PageBackground);
@@ -681,21 +691,15 @@ void tst_RetainedSurface::devicePixelRatioRerasterises()
 {
     RetainedSurface surface(PageSize, PageBackground);
     drawBag(surface, UnitSystem::Metric, 18, 79);
-    const QImage once = surface.image();
+    const QImage once = painted(surface);
 
     for (const qreal ratio : { qreal(2), qreal(1.5) }) {
-        surface.setDevicePixelRatio(ratio);
-        const QImage image = surface.image();
-        QCOMPARE(image.devicePixelRatio(), ratio);
-        QCOMPARE(image.size(), QSize(std::lround(541 * ratio), std::lround(575 * ratio)));
-        QCOMPARE(image.deviceIndependentSize().toSize(), PageSize);
         RetainedSurface drawnAtRatio(PageSize, PageBackground);
         drawnAtRatio.setDevicePixelRatio(ratio);
         drawBag(drawnAtRatio, UnitSystem::Metric, 18, 79);
-        QCOMPARE(image, drawnAtRatio.image());
+        QCOMPARE(painted(surface, ratio), painted(drawnAtRatio, ratio));
     }
-    surface.setDevicePixelRatio(1);
-    QCOMPARE(surface.image(), once);
+    QCOMPARE(painted(surface), once);
 }
 
 void tst_RetainedSurface::outlinesOfOneWidth_data()
@@ -720,7 +724,6 @@ void tst_RetainedSurface::outlinesOfOneWidth()
 
     const SliderRanges ranges = SliderRangesFor(system);
     RetainedSurface surface(PageSize, PageBackground);
-    surface.setDevicePixelRatio(ratio);
     const auto device = [ratio](double x, double y) {
         return QPoint(devicePixel(x, ratio), devicePixel(y, ratio));
     };
@@ -729,7 +732,7 @@ void tst_RetainedSurface::outlinesOfOneWidth()
     for (int diameter = ranges.diameter.minimum; diameter <= ranges.diameter.maximum; ++diameter) {
         for (const int length : { ranges.length.minimum, ranges.length.maximum }) {
             drawBag(surface, system, diameter, length);
-            const QImage image = surface.image();
+            const QImage image = painted(surface, ratio);
             const Landmarks at(system, diameter, length);
             // Below the stitching, which on the shortest bags runs along the
             // middle row.
@@ -808,9 +811,8 @@ void tst_RetainedSurface::ellipsesFollowTheirCurve()
     QFETCH(qreal, ratio);
 
     RetainedSurface surface(PageSize, PageBackground);
-    surface.setDevicePixelRatio(ratio);
     drawBag(surface, system, diameter, length);
-    const QImage image = surface.image();
+    const QImage image = painted(surface, ratio);
     const Landmarks at(system, diameter, length);
     const double radius = static_cast<float>(at.cylinderRadius);
     const double halfHeight = static_cast<float>(radius * 0.5f);
@@ -857,7 +859,7 @@ void tst_RetainedSurface::ellipsesFollowTheirCurve()
     QVERIFY(steps > 0);
 }
 
-void tst_RetainedSurface::paintDrawsImageAtOrigin_data()
+void tst_RetainedSurface::paintCoversWhatTheDeviceHeld_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("diameter");
@@ -870,22 +872,20 @@ void tst_RetainedSurface::paintDrawsImageAtOrigin_data()
     QTest::newRow("middle bag at ratio 3") << qreal(3) << 18 << 79;
 }
 
-// On screen the operations are rasterised through a painter, in tests into
-// an image of their own: both must give the same device pixels, background
-// included, whatever the painter's device held before.
-void tst_RetainedSurface::paintDrawsImageAtOrigin()
+// The window's buffer keeps whatever was there before: painting covers all
+// of it, background included, with the same device pixels every time.
+void tst_RetainedSurface::paintCoversWhatTheDeviceHeld()
 {
     QFETCH(qreal, ratio);
     QFETCH(int, diameter);
     QFETCH(int, length);
     RetainedSurface surface(PageSize, PageBackground);
-    surface.setDevicePixelRatio(ratio);
     drawBag(surface, UnitSystem::Imperial, diameter, length);
 
-    const QImage expected = surface.image();
+    const QImage expected = painted(surface, ratio);
     QImage target(expected.size(), QImage::Format_RGB32);
     target.setDevicePixelRatio(ratio);
-    target.fill(Qt::gray);
+    target.fill(Qt::darkMagenta);
     QPainter painter(&target);
     surface.paint(painter);
     painter.end();

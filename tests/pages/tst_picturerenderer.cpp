@@ -54,7 +54,8 @@ private slots:
     void dimensionArrow();
     void separatorRule();
     void outlinedPolygon();
-    void cordPiecesJoinWithoutALine();
+    void cordCrossingAndOutline_data();
+    void cordCrossingAndOutline();
 };
 
 void tst_PictureRenderer::pictureSizes_data()
@@ -469,25 +470,90 @@ void tst_PictureRenderer::outlinedPolygon()
     QVERIFY(isSolid(image.pixel(75, 113), PictureColour::Black));
 }
 
-void tst_PictureRenderer::cordPiecesJoinWithoutALine()
+namespace {
+
+// Logical pixels to picture units, for a fixture laid out on the pixel grid.
+QPointF unitsAt(double x, double y)
 {
-    // A cord 6 pixels thick from 37.8 to 113.4 pixels drawn in two open
-    // pieces that meet at 75.6, and below it a whole cord with outlined ends.
-    const PagePicture picture { 14300,
-                                14300,
-                                { CordPath { { { 1000, 2000 }, { 2000, 2000 } }, 160, false },
-                                  CordPath { { { 2000, 2000 }, { 3000, 2000 } }, 160, false },
-                                  CordPath { { { 1000, 3000 }, { 3000, 3000 } }, 160 } } };
-    const QImage image = renderPicture(picture, QPointF(), Qt::white);
-    const int joined = int(toPixels(2000));
-    for (int x = 38; x <= 112; ++x) {
-        QVERIFY2(isSolid(image.pixel(x, joined), PictureColour::Cord),
-                 qPrintable(QString::number(x)));
-        QVERIFY(isInk(image.pixel(x, joined - 3)) && isInk(image.pixel(x, joined + 3)));
+    return QPointF(x, y) / PixelsPerPictureUnit;
+}
+
+// Two cords 8 pixels thick, their outlines on whole pixels: one across at
+// y 75.5 from x 40.5 to 190.5 with outlined ends, then one down at x 113.5
+// from y 40.5 to 110.5, drawn later, so on top, in two open pieces that meet
+// at y 60.5. Outlines are rows 71 and 79 and columns 109 and 117.
+PagePicture crossingCords()
+{
+    const double width = 8 / PixelsPerPictureUnit;
+    return PagePicture {
+        14300,
+        14300,
+        { CordPath { { unitsAt(40.5, 75.5), unitsAt(190.5, 75.5) }, width },
+          CordPath { { unitsAt(113.5, 40.5), unitsAt(113.5, 60.5) }, width, false },
+          CordPath { { unitsAt(113.5, 60.5), unitsAt(113.5, 110.5) }, width, false } }
+    };
+}
+
+} // namespace
+
+void tst_PictureRenderer::cordCrossingAndOutline_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<int>("tolerance");
+
+    using namespace PictureColour;
+    struct Row {
+        const char *name;
+        QPoint pixel;
+        QRgb colour;
+        int tolerance = 8;
+    };
+    const Row rows[] = {
+        { "crossing, top cord's middle", { 113, 75 }, Cord },
+        { "crossing, top cord's left outline over the lower cord", { 109, 75 }, Black },
+        { "crossing, top cord's right outline over the lower cord", { 117, 75 }, Black },
+        { "crossing, lower cord's outline hidden under the top cord", { 113, 71 }, Cord },
+        { "crossing, lower cord's other outline hidden too", { 113, 79 }, Cord },
+        { "lower cord's outline beside the crossing", { 100, 71 }, Black },
+        { "lower cord's middle beside the crossing", { 100, 75 }, Cord },
+        { "lower cord's middle right of the crossing", { 125, 75 }, Cord },
+        { "clear of both cords", { 100, 65 }, White },
+        { "pieces' join, no line across", { 113, 60 }, Cord },
+        { "pieces' join, outline runs on", { 109, 60 }, Black },
+        { "outlined end, inside its round cap", { 192, 75 }, Cord },
+        // A pixel whose centre lies on the cap's outline; a thin rim of it is past.
+        { "outlined end, outline round the cap", { 194, 75 }, Black, 60 },
+        { "outlined end, corner left clear by the round cap", { 194, 71 }, White },
+    };
+    for (qreal ratio : { 1.0, 2.0 }) {
+        for (const Row &row : rows)
+            QTest::addRow("%s, ratio %g", row.name, ratio)
+                << ratio << row.pixel << row.colour << row.tolerance;
     }
-    const int whole = int(toPixels(3000));
-    QVERIFY(isInk(image.pixel(37, whole)) && isInk(image.pixel(113, whole)));
-    QVERIFY(isSolid(image.pixel(75, whole), PictureColour::Cord));
+}
+
+// A cord drawn later lies on top: its outline crosses the one beneath, whose
+// outline stops at it. Pieces of one cord join without a line across.
+void tst_PictureRenderer::cordCrossingAndOutline()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, pixel);
+    QFETCH(QRgb, colour);
+    QFETCH(int, tolerance);
+
+    QImage image(QSize(220, 130) * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderPagePicture(painter, crossingCords());
+    painter.end();
+
+    // The device pixel at the logical pixel's centre.
+    const QPoint device(int((pixel.x() + 0.5) * ratio), int((pixel.y() + 0.5) * ratio));
+    const QRgb actual = image.pixel(device);
+    QVERIFY2(isNear(actual, colour, tolerance), qPrintable(describePixel(actual, pixel)));
 }
 
 QTEST_MAIN(tst_PictureRenderer)
