@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-QString AboutText()
+QString aboutText()
 {
     const QString blank = QStringLiteral(" ");
     const QStringList lines = {

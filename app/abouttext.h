@@ -4,4 +4,4 @@
 
 // The text of Help, About: eleven lines joined by CR LF, with no line break
 // after the last one.
-QString AboutText();
+QString aboutText();

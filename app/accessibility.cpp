@@ -169,7 +169,7 @@ private:
         QList<QWidget *> shown;
         for (QObject *object : widget()->children()) {
             auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !IsUnitLabel(child))
+            if (child && !child->isWindow() && !isUnitLabel(child))
                 shown.append(child);
         }
         return shown;
@@ -231,7 +231,7 @@ void passOnUpdate(QAccessibleEvent *event)
     // Objects left out of what screen readers see tell them nothing either:
     // a unit switch rewrites every unit label with the same unit text.
     QObject *object = event->object();
-    if (IsUnitLabel(qobject_cast<QWidget *>(object)))
+    if (isUnitLabel(qobject_cast<QWidget *>(object)))
         return;
     const bool lastOneCounts = event->type() == QAccessible::NameChanged
         || event->type() == QAccessible::DescriptionChanged
@@ -280,20 +280,20 @@ AccessibleUpdateBatch::~AccessibleUpdateBatch()
         passOnPendingUpdates();
 }
 
-bool IsUnitLabel(const QWidget *widget)
+bool isUnitLabel(const QWidget *widget)
 {
     const auto *label = qobject_cast<const QLabel *>(widget);
     if (!label || qobject_cast<const ClickLabel *>(label))
         return false;
     const QString shown = label->text().trimmed();
     for (UnitSystem system : { UnitSystem::Metric, UnitSystem::Imperial }) {
-        if (shown == QString::fromLatin1(UnitTextFor(system)).trimmed())
+        if (shown == QString::fromLatin1(unitTextFor(system)).trimmed())
             return true;
     }
     return false;
 }
 
-void InstallAccessibleInterfaces()
+void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleInterfaceFactory);

@@ -7,7 +7,7 @@ class QWidget;
 // window named by its title although its title bar is blank, a page's text
 // reads through a text interface, a slider reads its value with its unit.
 // Safe to call more than once.
-void InstallAccessibleInterfaces();
+void installAccessibleInterfaces();
 
 // The property of a slider that holds its value as the screen shows it, with
 // its unit ("19 cm"), for screen readers.
@@ -15,7 +15,7 @@ extern const char *const ValueTextProperty;
 
 // Whether a widget is a label that only shows the unit beside a value. Screen
 // readers hear the unit with the value, so such labels are left out.
-bool IsUnitLabel(const QWidget *widget);
+bool isUnitLabel(const QWidget *widget);
 
 // While one lives, screen readers hear only the last news of each name,
 // description and value, when the last batch ends: one user action that

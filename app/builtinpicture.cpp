@@ -4,7 +4,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-QImage LoadBuiltInPicture(const QString &resource)
+QImage loadBuiltInPicture(const QString &resource)
 {
     QImageReader reader(resource, "png");
     reader.setAutoDetectImageFormat(false);
@@ -14,11 +14,11 @@ QImage LoadBuiltInPicture(const QString &resource)
     return picture;
 }
 
-QIcon BuiltInWindowIcon()
+QIcon builtInWindowIcon()
 {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/icon.png"))));
+    icon.addPixmap(QPixmap::fromImage(loadBuiltInPicture(QStringLiteral(":/icon.png"))));
     if (qApp->devicePixelRatio() > 1)
-        icon.addPixmap(QPixmap::fromImage(LoadBuiltInPicture(QStringLiteral(":/icon@2x.png"))));
+        icon.addPixmap(QPixmap::fromImage(loadBuiltInPicture(QStringLiteral(":/icon@2x.png"))));
     return icon;
 }

@@ -8,8 +8,8 @@
 // built-in PNG reader. Naming the format keeps Qt from loading every image
 // plugin it has to ask which of them reads the file, which start-up would
 // pay for in time and memory.
-QImage LoadBuiltInPicture(const QString &resource);
+QImage loadBuiltInPicture(const QString &resource);
 
 // The window icon: the miniature, and on a screen of higher density the one
 // drawn at twice its size beside it.
-QIcon BuiltInWindowIcon();
+QIcon builtInWindowIcon();

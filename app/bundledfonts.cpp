@@ -28,7 +28,7 @@ bool hasArialMetricsFace()
 
 } // namespace
 
-void LoadBundledFontsWhereMissing()
+void loadBundledFontsWhereMissing()
 {
     if (hasArialMetricsFace())
         return;

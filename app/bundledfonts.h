@@ -4,4 +4,4 @@
 // them; where the system offers neither, the program's own copy of
 // Liberation Sans is loaded, so that no page falls back to a wider face.
 // Where no copy is found either, it says so and the pages run wide.
-void LoadBundledFontsWhereMissing();
+void loadBundledFontsWhereMissing();

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <cmath>
 
-QFont DesignFont(const FontSpec &design)
+QFont designFont(const FontDesign &design)
 {
     QFont font(QString::fromLatin1(design.family));
     font.setPixelSize(static_cast<int>(std::lround(design.points * 4 / 3)));
@@ -19,9 +19,9 @@ QFont DesignFont(const FontSpec &design)
     return font;
 }
 
-void InstallFontSubstitutes()
+void installFontSubstitutes()
 {
-    LoadBundledFontsWhereMissing();
+    loadBundledFontsWhereMissing();
     // Liberation Sans and Arimo have Arial's metrics; they also stand in for
     // the old dialog font, which would otherwise fall back to a much wider
     // face. No other face is named, so that none is opened for nothing.
@@ -45,7 +45,7 @@ namespace {
 // row or column, so it is kept past the edge.
 QRect labelGeometry(const QRect &twips, const QWidget &window)
 {
-    QRect pixels = TwipsToPixels(twips);
+    QRect pixels = twipsToPixels(twips);
     const QSize windowTwips = window.size() * TwipsPerPixel;
     if (twips.x() + twips.width() > windowTwips.width())
         pixels.setRight(qMax(pixels.right(), window.width()));
@@ -56,12 +56,12 @@ QRect labelGeometry(const QRect &twips, const QWidget &window)
 
 } // namespace
 
-TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable)
+TextLabel *createDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable)
 {
     TextLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setGeometry(labelGeometry(design.twips, *parent));
-    QFont font = DesignFont(design.font);
+    QFont font = designFont(design.font);
     if (design.sentenceBaseline) {
         // As the picture draws its words: hinting would stretch the glyphs
         // to whole pixels, a row taller than theirs.

@@ -8,15 +8,15 @@ class TextLabel;
 // Builds a label exactly as designed: place and size from twips, font in
 // pixels, alignment, colours, border, caption and, for a value, its meaning.
 // Labels a user can click (`clickable`) are ClickLabels.
-TextLabel *CreateDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable = false);
+TextLabel *createDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable = false);
 
 class QFont;
 // A design font at its pixel size (points at 96 dots per inch), so the layout
 // holds whatever DPI the screen reports.
-QFont DesignFont(const FontSpec &design);
+QFont designFont(const FontDesign &design);
 
 // Lets the old face names of the design resolve to metric-compatible fonts,
 // loading the program's own copy where the system has none, and gives the
 // application's default font (menu bar, messages) that face too. Widgets
 // made before take the default font as it was.
-void InstallFontSubstitutes();
+void installFontSubstitutes();

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     // Set only while Qt picks its platform: programs started from here, such
     // as the browser behind a link, choose their own. A -platform argument
     // still overrides it.
-    const QString platform = ChoosePlatform(QProcessEnvironment::systemEnvironment());
+    const QString platform = choosePlatform(QProcessEnvironment::systemEnvironment());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLatin1());
     // On X11 the desktop links a window to its launcher by WM_CLASS: its
@@ -33,8 +33,8 @@ int main(int argc, char *argv[])
     // The installed desktop entry's name, so the desktop matches windows to it.
     QApplication::setDesktopFileName(QStringLiteral(KITEBAG_APP_ID));
     // Before the first widget, which takes the application's font as it is.
-    InstallFontSubstitutes();
-    Main window;
+    installFontSubstitutes();
+    MainWindow window;
     window.show();
     // The Layout page was shown first; the user starts on the main window's sliders.
     window.activateWindow();

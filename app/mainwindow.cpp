@@ -34,9 +34,9 @@ constexpr int PageOffsetX = 3570 / TwipsPerPixel;
 
 constexpr QSize ClientSize { 235, 555 };
 
-constexpr FontSpec Heading { "Arial", 14.25, true };
-constexpr FontSpec ButtonFont { "Arial", 9.75, true };
-constexpr FontSpec OptionFont { "Arial", 9.75 };
+constexpr FontDesign Heading { "Arial", 14.25, true };
+constexpr FontDesign ButtonFont { "Arial", 9.75, true };
+constexpr FontDesign OptionFont { "Arial", 9.75 };
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignTop;
 constexpr LabelLook White { 0xFFFFFF, LabelFill::None };
@@ -56,12 +56,12 @@ const LabelDesign MainLabels[] = {
     { "Shape4", QRect(0, 7800, 3495, 75), Heading, Centre, Bar, "" },
 };
 
-struct PageButtonSpec {
+struct PageButtonDesign {
     PageId page;
     LabelDesign label;
 };
 
-const PageButtonSpec PageButtons[] = {
+const PageButtonDesign PageButtons[] = {
     { PageId::Introduction,
       { "btnIntroduction", QRect(30, 6405, 3450, 240), ButtonFont, Centre, PageButton,
         "INTRODUCTION" } },
@@ -113,7 +113,7 @@ QSlider *createSlider(const char *name, const QString &accessibleName, QRect twi
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QString::fromLatin1(name));
     slider->setAccessibleName(accessibleName);
-    slider->setGeometry(TwipsToPixels(twips));
+    slider->setGeometry(twipsToPixels(twips));
     slider->setRange(range.minimum, range.maximum);
     slider->setValue(position);
     slider->setSingleStep(1);
@@ -128,8 +128,8 @@ QRadioButton *createOption(const char *name, const char *caption, QRect twips, Q
 {
     auto *option = new QRadioButton(QString::fromLatin1(caption), parent);
     option->setObjectName(QString::fromLatin1(name));
-    option->setGeometry(TwipsToPixels(twips));
-    option->setFont(DesignFont(OptionFont));
+    option->setGeometry(twipsToPixels(twips));
+    option->setFont(designFont(OptionFont));
     // In a face wider than the one the window was laid out for, the caption
     // is narrowed to fit rather than cut.
     const int textWidth = option->fontMetrics().horizontalAdvance(option->text());
@@ -162,23 +162,23 @@ void describe(QWidget *widget, const QString &description)
 QString keyResults(const BagDimensions &bag, const QString &unit)
 {
     return QStringLiteral("Material to cut %1 by %2 %5, finished bag %3 by %4 %5, drawstring %6 %5")
-        .arg(text(FormatTwoDecimals(bag.MaterialWidth)),
-             text(FormatTwoDecimals(bag.MaterialLength)), text(FormatOneDecimal(bag.FinishedWidth)),
-             text(FormatOneDecimal(bag.FinishedLength)), unit,
-             text(FormatOneDecimal(bag.DrawstringLength)));
+        .arg(text(formatTwoDecimals(bag.materialWidth)),
+             text(formatTwoDecimals(bag.materialLength)), text(formatOneDecimal(bag.finishedWidth)),
+             text(formatOneDecimal(bag.finishedLength)), unit,
+             text(formatOneDecimal(bag.drawstringLength)));
 }
 
 } // namespace
 
-Main::Main(PagePrinter *printer)
+MainWindow::MainWindow(PagePrinter *printer)
     : QMainWindow(nullptr,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                       | Qt::WindowCloseButtonHint)
 {
-    InstallFontSubstitutes();
-    InstallAccessibleInterfaces();
-    InstallQuietStyle();
+    installFontSubstitutes();
+    installAccessibleInterfaces();
+    installQuietStyle();
 
     if (!printer) {
         m_ownPrinter = std::make_unique<SystemPrinter>();
@@ -188,21 +188,21 @@ Main::Main(PagePrinter *printer)
 
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Zarvo Kite Bag"));
-    setWindowIcon(BuiltInWindowIcon());
+    setWindowIcon(builtInWindowIcon());
     buildMenus();
     buildControls();
     // Every page exists from the start, hidden until it is chosen, so that
     // every write reaches it; making them all costs about 1.5 % of start-up.
     for (PageId id : AllPages)
         m_pages[static_cast<int>(id) - 1]
-            = std::make_unique<PageWindow>(PageContentFor(id), *m_printer);
+            = std::make_unique<PageWindow>(pageContentFor(id), *m_printer);
     buildShortcuts();
     startUp();
 }
 
-Main::~Main() = default;
+MainWindow::~MainWindow() = default;
 
-void Main::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
     file->setObjectName(QStringLiteral("FileHeader"));
@@ -214,10 +214,10 @@ void Main::buildMenus()
     help->setObjectName(QStringLiteral("AboutHeader"));
     QAction *about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("MenuAbout"));
-    connect(about, &QAction::triggered, this, &Main::showAbout);
+    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
-void Main::buildControls()
+void MainWindow::buildControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("MainClient"));
@@ -235,54 +235,54 @@ void Main::buildControls()
 
     auto *photograph = new Photograph(client);
     photograph->setObjectName(QStringLiteral("Image1"));
-    photograph->setGeometry(TwipsToPixels(QRect(45, 60, 3420, 3480)));
+    photograph->setGeometry(twipsToPixels(QRect(45, 60, 3420, 3480)));
     photograph->setAccessibleName(QStringLiteral("Five finished drawstring bags on a cutting mat"));
 
     for (const LabelDesign &design : MainLabels)
-        CreateDesignLabel(design, client);
+        createDesignLabel(design, client);
     client->findChild<QLabel *>(QStringLiteral("Label10"))->setWordWrap(true);
-    Diameter = client->findChild<TextLabel *>(QStringLiteral("Diameter"));
-    Length = client->findChild<TextLabel *>(QStringLiteral("Length"));
-    lbl1 = client->findChild<QLabel *>(QStringLiteral("lbl1"));
-    lbl2 = client->findChild<QLabel *>(QStringLiteral("lbl2"));
+    m_diameterValue = client->findChild<TextLabel *>(QStringLiteral("Diameter"));
+    m_lengthValue = client->findChild<TextLabel *>(QStringLiteral("Length"));
+    m_diameterUnit = client->findChild<QLabel *>(QStringLiteral("lbl1"));
+    m_lengthUnit = client->findChild<QLabel *>(QStringLiteral("lbl2"));
 
-    const SliderRanges metric = SliderRangesFor(UnitSystem::Metric);
-    DiameterSlider = createSlider("DiameterSlider", QStringLiteral("Diameter of opening"),
-                                  QRect(120, 4830, 3240, 225), metric.diameter, 18, client);
-    LengthSlider = createSlider("LengthSlider", QStringLiteral("Length"),
-                                QRect(120, 5940, 3240, 225), metric.length, 79, client);
-    for (QSlider *slider : { DiameterSlider, LengthSlider }) {
-        connect(slider, &QSlider::valueChanged, this, &Main::CalculateBag);
-        connect(slider, &QSlider::sliderMoved, this, &Main::CalculateBag);
+    const SliderRanges metric = sliderRangesFor(UnitSystem::Metric);
+    m_diameterSlider = createSlider("DiameterSlider", QStringLiteral("Diameter of opening"),
+                                    QRect(120, 4830, 3240, 225), metric.diameter, 18, client);
+    m_lengthSlider = createSlider("LengthSlider", QStringLiteral("Length"),
+                                  QRect(120, 5940, 3240, 225), metric.length, 79, client);
+    for (QSlider *slider : { m_diameterSlider, m_lengthSlider }) {
+        connect(slider, &QSlider::valueChanged, this, &MainWindow::calculateBag);
+        connect(slider, &QSlider::sliderMoved, this, &MainWindow::calculateBag);
     }
 
-    for (const PageButtonSpec &button : PageButtons) {
-        auto *label = static_cast<ClickLabel *>(CreateDesignLabel(button.label, client, true));
+    for (const PageButtonDesign &button : PageButtons) {
+        auto *label = static_cast<ClickLabel *>(createDesignLabel(button.label, client, true));
         connect(label, &ClickLabel::clicked, this, [this, id = button.page] { showPage(id); });
     }
 
-    optMetric = createOption("optMetric", "Metric Units", QRect(120, 7980, 1455, 255), client);
-    optImperial
+    m_metricOption = createOption("optMetric", "Metric Units", QRect(120, 7980, 1455, 255), client);
+    m_imperialOption
         = createOption("optImperial", "Imperial Units", QRect(1800, 7980, 1575, 255), client);
-    optMetric->setChecked(true);
+    m_metricOption->setChecked(true);
     // Only a newly selected option switches: a click on the selected one
     // toggles nothing and so converts nothing.
-    connect(optMetric, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_metricOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             switchUnits(UnitSystem::Metric);
     });
-    connect(optImperial, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_imperialOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             switchUnits(UnitSystem::Imperial);
     });
 
-    QWidget::setTabOrder(DiameterSlider, LengthSlider);
-    QWidget::setTabOrder(LengthSlider, optMetric);
-    QWidget::setTabOrder(optMetric, optImperial);
-    DiameterSlider->setFocus();
+    QWidget::setTabOrder(m_diameterSlider, m_lengthSlider);
+    QWidget::setTabOrder(m_lengthSlider, m_metricOption);
+    QWidget::setTabOrder(m_metricOption, m_imperialOption);
+    m_diameterSlider->setFocus();
 }
 
-void Main::startUp()
+void MainWindow::startUp()
 {
     // The size first, then the place: a window placed before its size is
     // fixed may have its frame pushed off the screen's corner.
@@ -291,175 +291,174 @@ void Main::startUp()
     PageWindow *layoutPage = page(PageId::Layout);
     layoutPage->placeFrameAt(pos() + QPoint(PageOffsetX, 0));
     layoutPage->show();
-    CurrentPage = PageId::Layout;
-    CalculateBag();
+    m_currentPage = PageId::Layout;
+    calculateBag();
 }
 
-UnitSystem Main::unitSystem() const
+UnitSystem MainWindow::unitSystem() const
 {
-    return optImperial->isChecked() ? UnitSystem::Imperial : UnitSystem::Metric;
+    return m_imperialOption->isChecked() ? UnitSystem::Imperial : UnitSystem::Metric;
 }
 
-void Main::CalculateBag()
+void MainWindow::calculateBag()
 {
     const UnitSystem system = unitSystem();
-    const UnitConstants units = UnitConstantsFor(system);
+    const UnitConstants units = unitConstantsFor(system);
     PageWindow *layoutPage = page(PageId::Layout);
     PageWindow *stepsPage = page(PageId::Steps1to4);
     RetainedSurface &surface = *layoutPage->surface();
-    surface.ClearSurface();
+    surface.clearSurface();
 
     // The thumb's position, which during a drag runs ahead of the value.
-    const int diameter = DiameterSlider->sliderPosition();
-    const int length = LengthSlider->sliderPosition();
+    const int diameter = m_diameterSlider->sliderPosition();
+    const int length = m_lengthSlider->sliderPosition();
     // Screen readers hear each value with its unit, which the screen shows beside it.
-    const QString unit = QString::fromLatin1(UnitTextFor(system));
-    Diameter->setValueText(text(FormatWholeNumber(diameter)), unit);
-    Length->setValueText(text(FormatWholeNumber(length)), unit);
+    const QString unit = QString::fromLatin1(unitTextFor(system));
+    m_diameterValue->setValueText(text(formatWholeNumber(diameter)), unit);
+    m_lengthValue->setValueText(text(formatWholeNumber(length)), unit);
 
-    const BagDimensions bag = ComputeBagDimensions(system, diameter, length);
+    const BagDimensions bag = computeBagDimensions(system, diameter, length);
     describeSliders(bag, unit);
     const auto write = [&unit](PageWindow *page, const char *label, const std::string &value) {
         page->setLabelText(label, text(value), unit);
     };
-    write(layoutPage, "MaterialWidthValue", FormatTwoDecimals(bag.MaterialWidth));
-    write(layoutPage, "MaterialLengthValue", FormatTwoDecimals(bag.MaterialLength));
-    write(layoutPage, "FinishedWidthValue", FormatOneDecimal(bag.FinishedWidth));
-    write(layoutPage, "FinishedLengthValue", FormatOneDecimal(bag.FinishedLength));
-    write(layoutPage, "Diameter", FormatWholeNumber(diameter));
-    write(layoutPage, "PerspectiveLength", FormatWholeNumber(bag.FinishedLength));
-    write(layoutPage, "DrawstringLength", FormatOneDecimal(bag.DrawstringLength));
-    write(stepsPage, "WidthTotal", FormatOneDecimal(bag.MaterialWidth));
-    write(stepsPage, "WidthLeft", FormatOneDecimal(bag.HalfWidth));
-    write(stepsPage, "WidthRight", FormatOneDecimal(bag.HalfWidth));
+    write(layoutPage, "MaterialWidthValue", formatTwoDecimals(bag.materialWidth));
+    write(layoutPage, "MaterialLengthValue", formatTwoDecimals(bag.materialLength));
+    write(layoutPage, "FinishedWidthValue", formatOneDecimal(bag.finishedWidth));
+    write(layoutPage, "FinishedLengthValue", formatOneDecimal(bag.finishedLength));
+    write(layoutPage, "Diameter", formatWholeNumber(diameter));
+    write(layoutPage, "PerspectiveLength", formatWholeNumber(bag.finishedLength));
+    write(layoutPage, "DrawstringLength", formatOneDecimal(bag.drawstringLength));
+    write(stepsPage, "WidthTotal", formatOneDecimal(bag.materialWidth));
+    write(stepsPage, "WidthLeft", formatOneDecimal(bag.halfWidth));
+    write(stepsPage, "WidthRight", formatOneDecimal(bag.halfWidth));
 
-    DrawLayoutDiagram(surface, units, bag);
+    drawLayoutDiagram(surface, units, bag);
     layoutPage->update(surface.changedArea());
 }
 
-void Main::describeSliders(const BagDimensions &bag, const QString &unit)
+void MainWindow::describeSliders(const BagDimensions &bag, const QString &unit)
 {
     const QString spokenUnit = unit.trimmed();
-    DiameterSlider->setProperty(ValueTextProperty, Diameter->text() + u' ' + spokenUnit);
-    LengthSlider->setProperty(ValueTextProperty, Length->text() + u' ' + spokenUnit);
+    m_diameterSlider->setProperty(ValueTextProperty, m_diameterValue->text() + u' ' + spokenUnit);
+    m_lengthSlider->setProperty(ValueTextProperty, m_lengthValue->text() + u' ' + spokenUnit);
     const QString results = keyResults(bag, spokenUnit);
-    describe(DiameterSlider, results);
-    describe(LengthSlider, results);
+    describe(m_diameterSlider, results);
+    describe(m_lengthSlider, results);
     // After a unit switch the focus is on the option chosen, which then
     // tells the converted positions.
-    QRadioButton *chosen = unitSystem() == UnitSystem::Imperial ? optImperial : optMetric;
-    QRadioButton *other = chosen == optImperial ? optMetric : optImperial;
+    QRadioButton *chosen = unitSystem() == UnitSystem::Imperial ? m_imperialOption : m_metricOption;
+    QRadioButton *other = chosen == m_imperialOption ? m_metricOption : m_imperialOption;
     describe(chosen,
              QStringLiteral("Diameter %1 %3, length %2 %3")
-                 .arg(Diameter->text(), Length->text(), spokenUnit));
+                 .arg(m_diameterValue->text(), m_lengthValue->text(), spokenUnit));
     describe(other, QString());
 }
 
-void Main::UpdateLabels()
+void MainWindow::updateLabels(const QString &unitText)
 {
-    lbl1->setText(UnitText);
-    lbl2->setText(UnitText);
+    m_diameterUnit->setText(unitText);
+    m_lengthUnit->setText(unitText);
     for (const PageLabel &label : UnitLabels)
-        page(label.page)->setLabelText(label.name, UnitText);
+        page(label.page)->setLabelText(label.name, unitText);
 }
 
-void Main::switchUnits(UnitSystem target)
+void MainWindow::switchUnits(UnitSystem target)
 {
     // Screen readers hear the converted values, not each step on the way.
     const AccessibleUpdateBatch announceOnce;
-    LengthSlider->setEnabled(false);
-    DiameterSlider->setEnabled(false);
+    m_lengthSlider->setEnabled(false);
+    m_diameterSlider->setEnabled(false);
 
     // When the user's click started the switch, both are already so.
-    QRadioButton *targetOption = target == UnitSystem::Imperial ? optImperial : optMetric;
-    QRadioButton *otherOption = target == UnitSystem::Imperial ? optMetric : optImperial;
+    QRadioButton *targetOption = target == UnitSystem::Imperial ? m_imperialOption : m_metricOption;
+    QRadioButton *otherOption = target == UnitSystem::Imperial ? m_metricOption : m_imperialOption;
     otherOption->setChecked(false);
     targetOption->setChecked(true);
 
-    UnitText = QString::fromLatin1(UnitTextFor(target));
-    UpdateLabels();
+    updateLabels(QString::fromLatin1(unitTextFor(target)));
 
-    const AllowanceTexts texts = AllowanceTextsFor(target);
+    const AllowanceTexts texts = allowanceTextsFor(target);
     for (const AllowanceLabel &allowance : AllowanceLabels) {
         page(allowance.label.page)
             ->setLabelText(allowance.label.name, QString::fromLatin1(texts.*allowance.text));
     }
 
     // Both conversions read the old positions before either range changes.
-    ConvertedDiameter = ConvertPosition(DiameterSlider->value(), target);
-    ConvertedLength = ConvertPosition(LengthSlider->value(), target);
+    const double convertedDiameter = convertPosition(m_diameterSlider->value(), target);
+    const double convertedLength = convertPosition(m_lengthSlider->value(), target);
 
     // Each new range or position that moves a slider raises its change
     // event at once, which recalculates with the new unit system.
-    const SliderRanges ranges = SliderRangesFor(target);
-    DiameterSlider->setMinimum(ranges.diameter.minimum);
-    DiameterSlider->setMaximum(ranges.diameter.maximum);
-    DiameterSlider->setValue(ClampedPosition(ConvertedDiameter, ranges.diameter));
-    LengthSlider->setMinimum(ranges.length.minimum);
-    LengthSlider->setMaximum(ranges.length.maximum);
-    LengthSlider->setValue(ClampedPosition(ConvertedLength, ranges.length));
+    const SliderRanges ranges = sliderRangesFor(target);
+    m_diameterSlider->setMinimum(ranges.diameter.minimum);
+    m_diameterSlider->setMaximum(ranges.diameter.maximum);
+    m_diameterSlider->setValue(clampedPosition(convertedDiameter, ranges.diameter));
+    m_lengthSlider->setMinimum(ranges.length.minimum);
+    m_lengthSlider->setMaximum(ranges.length.maximum);
+    m_lengthSlider->setValue(clampedPosition(convertedLength, ranges.length));
 
-    LengthSlider->setEnabled(true);
-    DiameterSlider->setEnabled(true);
+    m_lengthSlider->setEnabled(true);
+    m_diameterSlider->setEnabled(true);
 }
 
-void Main::buildShortcuts()
+void MainWindow::buildShortcuts()
 {
     // Ctrl+1 to Ctrl+5 open the pages in the order of their buttons, and
     // Ctrl+P prints the page shown, from the main window or the page alike.
     int key = Qt::Key_1;
-    for (const PageButtonSpec &button : PageButtons) {
+    for (const PageButtonDesign &button : PageButtons) {
         const QKeySequence keys(Qt::CTRL | Qt::Key(key++));
         findChild<ClickLabel *>(QLatin1StringView(button.label.name))->setKeyBinding(keys);
         auto *shortcut = new QShortcut(keys, this, [this, id = button.page] { showPage(id); });
         shortcut->setContext(Qt::ApplicationShortcut);
     }
-    auto *print
-        = new QShortcut(QKeySequence(PageWindow::PrintKeys), this, this, &Main::printShownPage);
+    auto *print = new QShortcut(QKeySequence(PageWindow::PrintKeys), this, this,
+                                &MainWindow::printShownPage);
     print->setContext(Qt::ApplicationShortcut);
 }
 
-void Main::printShownPage()
+void MainWindow::printShownPage()
 {
     // As the PRINT label of the page shown does; the Introduction has none.
-    PageWindow *shown = CurrentPage ? page(*CurrentPage) : nullptr;
+    PageWindow *shown = m_currentPage ? page(*m_currentPage) : nullptr;
     if (!shown || !shown->isVisible())
         return;
     if (auto *print = qobject_cast<ClickLabel *>(shown->label("PrintThisForm")))
         emit print->clicked();
 }
 
-void Main::HideForms()
+void MainWindow::hideForms()
 {
     for (PageId id : AllPages)
         page(id)->hide();
 }
 
-void Main::showPage(PageId id)
+void MainWindow::showPage(PageId id)
 {
-    CurrentPage = id;
-    HideForms();
+    m_currentPage = id;
+    hideForms();
     PageWindow *chosen = page(id);
     // Placed while hidden, so it never shows at its old place.
     chosen->placeFrameAt(pos() + QPoint(PageOffsetX, 0));
     chosen->show();
     chosen->activateWindow();
     if (id == PageId::Layout)
-        CalculateBag();
+        calculateBag();
 }
 
-void Main::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
     if (isMinimized())
-        HideForms();
-    else if (CurrentPage)
-        page(*CurrentPage)->show(); // where it was last placed, not moved again
+        hideForms();
+    else if (m_currentPage)
+        page(*m_currentPage)->show(); // where it was last placed, not moved again
 }
 
-void Main::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Nothing to save and nothing to ask: every close request ends the program.
     for (PageId id : AllPages)
@@ -468,7 +467,7 @@ void Main::closeEvent(QCloseEvent *event)
     QApplication::quit();
 }
 
-void Main::showAbout()
+void MainWindow::showAbout()
 {
-    QMessageBox::information(this, QStringLiteral("About Zarvo Kite Bag Calculator"), AboutText());
+    QMessageBox::information(this, QStringLiteral("About Zarvo Kite Bag Calculator"), aboutText());
 }

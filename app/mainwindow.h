@@ -20,30 +20,31 @@ class TextLabel;
 // The main window: the control panel with the photograph, the two sliders, the
 // page buttons and the unit choice. It owns the application state and the five
 // page windows, and runs every procedure that ties them together:
-//   slider events      -> CalculateBag: value labels on three windows + diagram
+//   slider events      -> calculateBag: value labels on three windows + diagram
 //   option buttons     -> the unit switch: unit labels, ranges, positions
-//   page buttons       -> the page sequence: HideForms, place, show
-//   minimise / restore -> HideForms / show the current page again
-class Main : public QMainWindow {
+//   page buttons       -> the page sequence: hideForms, place, show
+//   minimise / restore -> hideForms / show the current page again
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // `printer` replaces the system's default printer (tests); null for the real one.
-    explicit Main(PagePrinter *printer = nullptr);
-    ~Main() override;
-
-    void CalculateBag();
-    void HideForms();
-    void UpdateLabels();
+    explicit MainWindow(PagePrinter *printer = nullptr);
+    ~MainWindow() override;
 
     PageWindow *page(PageId id) const { return m_pages[static_cast<int>(id) - 1].get(); }
-    std::optional<PageId> currentPage() const { return CurrentPage; }
+    std::optional<PageId> currentPage() const { return m_currentPage; }
 
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void calculateBag();
+    void hideForms();
+    // Writes the unit's text into every unit label; the labels show their
+    // design captions until the first switch.
+    void updateLabels(const QString &unitText);
     void buildControls();
     void buildMenus();
     void buildShortcuts();
@@ -60,19 +61,17 @@ private:
     PagePrinter *m_printer = nullptr;
     std::array<std::unique_ptr<PageWindow>, 5> m_pages;
 
-    // Application state.
-    std::optional<PageId> CurrentPage;
-    QString UnitText;
-    double ConvertedDiameter = 0;
-    double ConvertedLength = 0;
+    // Application state; the unit system is the unit options' selection.
+    std::optional<PageId> m_currentPage;
 
-    // Controls named as designed.
-    TextLabel *Diameter = nullptr;
-    TextLabel *Length = nullptr;
-    QLabel *lbl1 = nullptr;
-    QLabel *lbl2 = nullptr;
-    QSlider *DiameterSlider = nullptr;
-    QSlider *LengthSlider = nullptr;
-    QRadioButton *optMetric = nullptr;
-    QRadioButton *optImperial = nullptr;
+    // The controls that the procedures write to; each carries its design
+    // name as its objectName().
+    TextLabel *m_diameterValue = nullptr;
+    TextLabel *m_lengthValue = nullptr;
+    QLabel *m_diameterUnit = nullptr;
+    QLabel *m_lengthUnit = nullptr;
+    QSlider *m_diameterSlider = nullptr;
+    QSlider *m_lengthSlider = nullptr;
+    QRadioButton *m_metricOption = nullptr;
+    QRadioButton *m_imperialOption = nullptr;
 };

@@ -72,7 +72,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     // Created from the bottom of the stack up, so later labels lie on top.
     for (const LabelDesign &design : content.labels) {
         const bool isPrint = qstrcmp(design.name, "PrintThisForm") == 0;
-        TextLabel *label = CreateDesignLabel(design, this, isPrint || design.opens);
+        TextLabel *label = createDesignLabel(design, this, isPrint || design.opens);
         m_labels.insert(label->objectName(), label);
         if (design.opens) {
             // The desktop opens the address; whether it can is its business.
@@ -84,12 +84,12 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     setAccessibleName(title());
 
     // Last, so a screen reader reads the picture's text after the values.
-    const PagePicture &picture = PictureFor(content.id);
-    auto *pictureText = new PictureText(PictureTextInReadingOrder(picture).join(u'\n'),
+    const PagePicture &picture = pictureFor(content.id);
+    auto *pictureText = new PictureText(pictureTextInReadingOrder(picture).join(u'\n'),
                                         QString::fromUtf8(content.drawing), this);
     const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
     pictureText->setGeometry(
-        QRect(TwipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
+        QRect(twipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
 
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm"))) {
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
@@ -290,23 +290,23 @@ void PageWindow::paintPage(QPainter &painter, Medium medium, const QRect &repain
 
     painter.setPen(QPen(Qt::black, 1));
     for (const PlainLine &line : m_content.lines)
-        painter.drawLine(TwipsToPixels(line.from), TwipsToPixels(line.to));
+        painter.drawLine(twipsToPixels(line.from), twipsToPixels(line.to));
 }
 
 void PageWindow::paintPicture(QPainter &painter, Medium medium, const QRect &repainted)
 {
-    const PagePicture &picture = PictureFor(m_content.id);
+    const PagePicture &picture = pictureFor(m_content.id);
     const QPointF origin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
     painter.save();
     painter.translate(origin);
     if (medium == Medium::Paper) {
-        RenderPagePicture(painter, picture);
+        renderPagePicture(painter, picture);
     } else {
         // Drawn afresh on every repaint, but only the items that reach into
         // the repainted area: a slider step repaints the diagram's
         // neighbourhood, and a page-sized image of the picture kept for it
         // would cost more memory than the drawing costs time.
-        RenderPagePicture(painter, picture, QRectF(repainted).translated(-origin));
+        renderPagePicture(painter, picture, QRectF(repainted).translated(-origin));
     }
     painter.restore();
 }
@@ -348,7 +348,7 @@ void PageWindow::placeFrameAt(QPoint frameTopLeft)
 void PageWindow::showEvent(QShowEvent *event)
 {
     // Before the window is mapped, so the window manager decorates it so.
-    RequestBareTitleBar(this);
+    requestBareTitleBar(this);
     QWidget::showEvent(event);
 }
 

@@ -22,7 +22,7 @@ void Photograph::showPictureFor(qreal ratio)
         return;
     m_ratio = ratio;
     m_size = size();
-    const QImage original = LoadBuiltInPicture(ratio > 1 ? QStringLiteral(":/bags@2x.png")
+    const QImage original = loadBuiltInPicture(ratio > 1 ? QStringLiteral(":/bags@2x.png")
                                                          : QStringLiteral(":/bags.png"));
     // Stretched once, here, as a label with scaled contents would stretch it
     // on every change, but without keeping the original and a copy of it

@@ -1,6 +1,6 @@
 #include "platformchoice.h"
 
-QString ChoosePlatform(const QProcessEnvironment &environment)
+QString choosePlatform(const QProcessEnvironment &environment)
 {
     // Qt ignores an empty QT_QPA_PLATFORM, and so does this choice.
     const auto isSet

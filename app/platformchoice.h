@@ -8,4 +8,4 @@
 // where XWayland offers an X display beside Wayland the program takes X11,
 // where it can put each page beside the main window. A platform the user
 // names in QT_QPA_PLATFORM is left alone.
-QString ChoosePlatform(const QProcessEnvironment &environment);
+QString choosePlatform(const QProcessEnvironment &environment);

@@ -10,7 +10,7 @@ QIcon QuietStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
-void InstallQuietStyle()
+void installQuietStyle()
 {
     if (qobject_cast<QuietStyle *>(QApplication::style()))
         return;

@@ -17,4 +17,4 @@ public:
 };
 
 // Puts a QuietStyle over the application's style, once.
-void InstallQuietStyle();
+void installQuietStyle();

@@ -16,7 +16,7 @@ constexpr std::uint32_t DecorTitle = 1u << 3;
 
 } // namespace
 
-void RequestBareTitleBar(QWidget *window)
+void requestBareTitleBar(QWidget *window)
 {
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return;

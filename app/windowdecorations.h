@@ -6,4 +6,4 @@ class QWidget;
 // no move, resize, minimise, maximise or close on `window`. Qt's own flags
 // leave some window managers drawing every button on a tool window. Does
 // nothing on other platforms. Call it before the window is mapped.
-void RequestBareTitleBar(QWidget *window);
+void requestBareTitleBar(QWidget *window);

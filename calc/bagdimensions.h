@@ -9,13 +9,13 @@ inline constexpr double BagPi = 3.1415926;
 // Everything the program derives from the two slider positions, in the
 // current unit.
 struct BagDimensions {
-    double MaterialWidth; // fabric to cut: circumference plus both side seams
-    double MaterialLength; // fabric to cut: length plus top and bottom allowances
-    double FinishedWidth; // the finished bag laid flat: half the circumference
-    int FinishedLength; // the length slider's position
-    double DrawstringLength; // circumference plus the extra cord for tying
-    double HalfWidth; // from each folded corner's seam to the middle mark
+    double materialWidth; // fabric to cut: circumference plus both side seams
+    double materialLength; // fabric to cut: length plus top and bottom allowances
+    double finishedWidth; // the finished bag laid flat: half the circumference
+    int finishedLength; // the length slider's position
+    double drawstringLength; // circumference plus the extra cord for tying
+    double halfWidth; // from each folded corner's seam to the middle mark
 };
 
 // diameter and length are the slider positions in the unit of `system`.
-BagDimensions ComputeBagDimensions(UnitSystem system, int diameter, int length);
+BagDimensions computeBagDimensions(UnitSystem system, int diameter, int length);

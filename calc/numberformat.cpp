@@ -17,17 +17,17 @@ std::string formatFixed(double value, int decimals)
 
 } // namespace
 
-std::string FormatWholeNumber(int value)
+std::string formatWholeNumber(int value)
 {
     return std::to_string(value);
 }
 
-std::string FormatTwoDecimals(double value)
+std::string formatTwoDecimals(double value)
 {
     return formatFixed(value, 2);
 }
 
-std::string FormatOneDecimal(double value)
+std::string formatOneDecimal(double value)
 {
     return formatFixed(value, 1);
 }

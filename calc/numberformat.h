@@ -4,6 +4,6 @@
 
 // The three formats of the value labels. They always write a point, whatever
 // the user's locale, because the fixed allowance texts beside them do too.
-std::string FormatWholeNumber(int value); // "18"
-std::string FormatTwoDecimals(double value); // "0.00": 84.5 -> "84.50"
-std::string FormatOneDecimal(double value); // "0.0":  79   -> "79.0"
+std::string formatWholeNumber(int value); // "18"
+std::string formatTwoDecimals(double value); // "0.00": 84.5 -> "84.50"
+std::string formatOneDecimal(double value); // "0.0":  79   -> "79.0"

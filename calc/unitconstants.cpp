@@ -1,6 +1,6 @@
 #include "unitconstants.h"
 
-UnitConstants UnitConstantsFor(UnitSystem system)
+UnitConstants unitConstantsFor(UnitSystem system)
 {
     switch (system) {
     case UnitSystem::Imperial:

@@ -4,19 +4,19 @@
 
 #include <cmath>
 
-SliderRanges SliderRangesFor(UnitSystem system)
+SliderRanges sliderRangesFor(UnitSystem system)
 {
     if (system == UnitSystem::Imperial)
         return { { 2, 39 }, { 6, 79 } };
     return { { 7, 100 }, { 15, 200 } };
 }
 
-const char *UnitTextFor(UnitSystem system)
+const char *unitTextFor(UnitSystem system)
 {
     return system == UnitSystem::Imperial ? "in." : "cm ";
 }
 
-AllowanceTexts AllowanceTextsFor(UnitSystem system)
+AllowanceTexts allowanceTextsFor(UnitSystem system)
 {
     if (system == UnitSystem::Imperial)
         return {
@@ -25,14 +25,14 @@ AllowanceTexts AllowanceTextsFor(UnitSystem system)
     return { "4.5 cm", "1.0 cm", "3.0 cm", "3.0 cm", "1.5 cm", "3.0 cm", "1.5 cm" };
 }
 
-double ConvertPosition(int position, UnitSystem target)
+double convertPosition(int position, UnitSystem target)
 {
     const double value = position;
     return target == UnitSystem::Imperial ? value * InchesPerCentimetre
                                           : value / InchesPerCentimetre;
 }
 
-int ClampedPosition(double converted, SliderRange range)
+int clampedPosition(double converted, SliderRange range)
 {
     if (converted <= range.minimum)
         return range.minimum;

@@ -16,10 +16,10 @@ struct SliderRanges {
     SliderRange length;
 };
 
-SliderRanges SliderRangesFor(UnitSystem system);
+SliderRanges sliderRangesFor(UnitSystem system);
 
 // "cm " (with its blank) or "in.".
-const char *UnitTextFor(UnitSystem system);
+const char *unitTextFor(UnitSystem system);
 
 // The fixed texts of the allowance labels, written as they stand (not
 // formatted from the constants), one per label that shows them.
@@ -33,11 +33,11 @@ struct AllowanceTexts {
     const char *stepFiveSentence; // Steps 5-8, inside the Step 5 sentence
 };
 
-AllowanceTexts AllowanceTextsFor(UnitSystem system);
+AllowanceTexts allowanceTextsFor(UnitSystem system);
 
 // A slider position converted into the unit of `target`, before any rounding.
-double ConvertPosition(int position, UnitSystem target);
+double convertPosition(int position, UnitSystem target);
 
 // The position a converted value lands on in `range`: the nearer end when it
 // lies at or beyond one, otherwise the nearest whole number.
-int ClampedPosition(double converted, SliderRange range);
+int clampedPosition(double converted, SliderRange range);

@@ -35,24 +35,24 @@ void drawOutlinedRectangle(LayoutSurface &surface, double centreX, double halfWi
     const float top = single(FigureCenterY - halfHeight);
     const float right = single(centreX + halfWidth);
     const float bottom = single(FigureCenterY + halfHeight);
-    surface.FillBox(left, top, right, bottom, Red);
-    surface.OutlineBox(left, top, right, bottom, Black);
+    surface.fillBox(left, top, right, bottom, Red);
+    surface.outlineBox(left, top, right, bottom, Black);
 }
 
 } // namespace
 
-void DrawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units, const BagDimensions &bag)
+void drawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units, const BagDimensions &bag)
 {
-    const double k = units.UnitsPerCentimetre;
-    const double length = bag.FinishedLength;
+    const double k = units.unitsPerCentimetre;
+    const double length = bag.finishedLength;
 
     // Half-sizes at 1.2 cm per pixel, from centimetres whatever the unit.
-    const double MaterialHalfWidth = (bag.MaterialWidth / k) / 2.4;
-    const double MaterialHalfLength = (bag.MaterialLength / k) / 2.4;
-    const double FlatHalfWidth = (bag.FinishedWidth / k) / 2.4;
+    const double MaterialHalfWidth = (bag.materialWidth / k) / 2.4;
+    const double MaterialHalfLength = (bag.materialLength / k) / 2.4;
+    const double FlatHalfWidth = (bag.finishedWidth / k) / 2.4;
     const double FlatHalfLength = (length / k) / 2.4;
-    const double StitchHalfRun = (bag.MaterialWidth / k) / 4.8;
-    const double CylinderRadius = (bag.FinishedWidth / k) / 3.8;
+    const double StitchHalfRun = (bag.materialWidth / k) / 4.8;
+    const double CylinderRadius = (bag.finishedWidth / k) / 3.8;
 
     drawOutlinedRectangle(surface, MaterialCenterX, MaterialHalfWidth, MaterialHalfLength);
     drawOutlinedRectangle(surface, FlatCenterX, FlatHalfWidth, FlatHalfLength);
@@ -67,13 +67,13 @@ void DrawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units, const
         const double top = FigureCenterY - FlatHalfLength;
         const double bottom = (405 - FlatHalfLength) - pass;
         for (double y = top; y <= bottom; y += 1)
-            surface.PlotPixel(single(x), single(y), DogEarColour);
+            surface.plotPixel(single(x), single(y), DogEarColour);
         ++pass;
     }
 
     // The fold line and the stitching row both hang off the last dog-ear pixel.
-    const float cy = surface.CurrentPoint().y;
-    surface.LineBy(-5, +5, Black);
+    const float cy = surface.currentPoint().y;
+    surface.lineBy(-5, +5, Black);
 
     // Channel stitching: 5-pixel dashes every 8 pixels across half the
     // material's width. The row is worked out in single precision from the
@@ -82,7 +82,7 @@ void DrawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units, const
     const double stitchFirst = FlatCenterX - StitchHalfRun;
     const double stitchLast = (FlatCenterX + StitchHalfRun) - 5;
     for (double x = stitchFirst; x <= stitchLast; x += 8)
-        surface.LineBetween(single(x), stitchRow, single(x + 5), stitchRow, Black);
+        surface.lineBetween(single(x), stitchRow, single(x + 5), stitchRow, Black);
 
     // Cylinder: bottom end, the body over its upper half, the top end, then
     // the two sides joining the ends' outermost points.
@@ -92,9 +92,9 @@ void DrawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units, const
     const float cylinderRight = single(PerspectiveCenterX + CylinderRadius);
     const float cylinderTop = single(FigureCenterY - FlatHalfLength);
     const float cylinderBottom = single(FigureCenterY + FlatHalfLength);
-    surface.DrawEllipse(cylinderX, cylinderBottom, radius, Black, EndAspect);
-    surface.FillBox(cylinderLeft, cylinderTop, cylinderRight, cylinderBottom, Red);
-    surface.DrawEllipse(cylinderX, cylinderTop, radius, Black, EndAspect);
-    surface.OutlineBox(cylinderLeft, cylinderTop, cylinderLeft, cylinderBottom, Black);
-    surface.OutlineBox(cylinderRight, cylinderTop, cylinderRight, cylinderBottom, Black);
+    surface.drawEllipse(cylinderX, cylinderBottom, radius, Black, EndAspect);
+    surface.fillBox(cylinderLeft, cylinderTop, cylinderRight, cylinderBottom, Red);
+    surface.drawEllipse(cylinderX, cylinderTop, radius, Black, EndAspect);
+    surface.outlineBox(cylinderLeft, cylinderTop, cylinderLeft, cylinderBottom, Black);
+    surface.outlineBox(cylinderRight, cylinderTop, cylinderRight, cylinderBottom, Black);
 }

@@ -7,5 +7,5 @@ class LayoutSurface;
 
 // Draws the material rectangle, the flat bag and the bag in perspective at
 // 1.2 cm per pixel, centred under the Layout page's three column headings.
-void DrawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units,
+void drawLayoutDiagram(LayoutSurface &surface, const UnitConstants &units,
                        const BagDimensions &bag);

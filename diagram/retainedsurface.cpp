@@ -113,7 +113,7 @@ QSize RetainedSurface::deviceSize() const
                  static_cast<int>(std::lround(m_logicalSize.height() * m_ratio)));
 }
 
-void RetainedSurface::ClearSurface()
+void RetainedSurface::clearSurface()
 {
     m_changed = m_drawn;
     m_drawn = QRect();
@@ -121,30 +121,30 @@ void RetainedSurface::ClearSurface()
     m_current = { 0.0f, 0.0f };
 }
 
-void RetainedSurface::FillBox(float x1, float y1, float x2, float y2, std::int32_t colour)
+void RetainedSurface::fillBox(float x1, float y1, float x2, float y2, std::int32_t colour)
 {
     perform({ Shape::FillBox, x1, y1, x2, y2, colour, 0.0f });
     m_current = { x2, y2 };
 }
 
-void RetainedSurface::OutlineBox(float x1, float y1, float x2, float y2, std::int32_t colour)
+void RetainedSurface::outlineBox(float x1, float y1, float x2, float y2, std::int32_t colour)
 {
     perform({ Shape::OutlineBox, x1, y1, x2, y2, colour, 0.0f });
     m_current = { x2, y2 };
 }
 
-void RetainedSurface::PlotPixel(float x, float y, std::int32_t colour)
+void RetainedSurface::plotPixel(float x, float y, std::int32_t colour)
 {
     perform({ Shape::Pixel, x, y, x, y, colour, 0.0f });
     m_current = { x, y };
 }
 
-SurfacePoint RetainedSurface::CurrentPoint() const
+SurfacePoint RetainedSurface::currentPoint() const
 {
     return m_current;
 }
 
-void RetainedSurface::LineBy(float dx, float dy, std::int32_t colour)
+void RetainedSurface::lineBy(float dx, float dy, std::int32_t colour)
 {
     const float x2 = m_current.x + dx;
     const float y2 = m_current.y + dy;
@@ -152,13 +152,13 @@ void RetainedSurface::LineBy(float dx, float dy, std::int32_t colour)
     m_current = { x2, y2 };
 }
 
-void RetainedSurface::LineBetween(float x1, float y1, float x2, float y2, std::int32_t colour)
+void RetainedSurface::lineBetween(float x1, float y1, float x2, float y2, std::int32_t colour)
 {
     perform({ Shape::Line, x1, y1, x2, y2, colour, 0.0f });
     m_current = { x2, y2 };
 }
 
-void RetainedSurface::DrawEllipse(float x, float y, float r, std::int32_t colour, float aspect)
+void RetainedSurface::drawEllipse(float x, float y, float r, std::int32_t colour, float aspect)
 {
     perform({ Shape::Ellipse, x, y, r, 0.0f, colour, aspect });
     m_current = { x, y };

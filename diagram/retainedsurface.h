@@ -11,7 +11,7 @@
 class QPainter;
 
 // The Layout page's retained surface: it keeps what was drawn until the next
-// ClearSurface, painted beneath the page's picture and labels. What it keeps
+// clearSurface(), painted beneath the page's picture and labels. What it keeps
 // is the drawing operations; they are rasterised as they are painted.
 // Solid red fill, solid lines one logical pixel wide, no antialiasing;
 // colour -1 is white.
@@ -51,19 +51,19 @@ public:
     // The retained operations replayed as vectors, for a printer's resolution.
     void paintVectors(QPainter &painter) const;
 
-    // The logical pixels that the last ClearSurface erased or that have been
+    // The logical pixels that the last clearSurface() erased or that have been
     // drawn since: all a screen needs to repaint after a redraw, with a margin
     // that covers every device pixel at any ratio.
     QRect changedArea() const { return m_changed; }
 
-    void ClearSurface() override;
-    void FillBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
-    void OutlineBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
-    void PlotPixel(float x, float y, std::int32_t colour) override;
-    SurfacePoint CurrentPoint() const override;
-    void LineBy(float dx, float dy, std::int32_t colour) override;
-    void LineBetween(float x1, float y1, float x2, float y2, std::int32_t colour) override;
-    void DrawEllipse(float x, float y, float r, std::int32_t colour, float aspect) override;
+    void clearSurface() override;
+    void fillBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void outlineBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void plotPixel(float x, float y, std::int32_t colour) override;
+    SurfacePoint currentPoint() const override;
+    void lineBy(float dx, float dy, std::int32_t colour) override;
+    void lineBetween(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void drawEllipse(float x, float y, float r, std::int32_t colour, float aspect) override;
 
 private:
     enum class Shape { FillBox, OutlineBox, Pixel, Line, Ellipse };

@@ -6,7 +6,7 @@
 
 // Fonts as designed, in points; the window turns them into pixel sizes so the
 // layout holds whatever DPI the screen reports.
-struct FontSpec {
+struct FontDesign {
     const char *family;
     double points;
     bool bold = false;
@@ -14,7 +14,7 @@ struct FontSpec {
 };
 
 // The toolkit's default user-interface font, used by labels that name none.
-inline constexpr FontSpec PageFont { "MS Sans Serif", 8.25 };
+inline constexpr FontDesign PageFont { "MS Sans Serif", 8.25 };
 
 enum class LabelFill {
     None, // transparent: only the text is painted
@@ -38,7 +38,7 @@ inline constexpr LabelLook Boxed { 0x000000, LabelFill::Colour, 0xFFFFFF, true }
 struct LabelDesign {
     const char *name;
     QRect twips;
-    FontSpec font;
+    FontDesign font;
     Qt::Alignment alignment;
     LabelLook look;
     const char *caption;

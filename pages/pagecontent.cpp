@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr FontSpec Arial8 { "Arial", 8.25 };
-constexpr FontSpec Arial9 { "Arial", 9 };
-constexpr FontSpec Arial975 { "Arial", 9.75 };
-constexpr FontSpec Arial1125 { "Arial", 11.25 };
-constexpr FontSpec Arial12 { "Arial", 12 };
-constexpr FontSpec TitleFont { "Arial", 12, true };
-constexpr FontSpec LinkFont { "Arial", 12, true, true };
+constexpr FontDesign Arial8 { "Arial", 8.25 };
+constexpr FontDesign Arial9 { "Arial", 9 };
+constexpr FontDesign Arial975 { "Arial", 9.75 };
+constexpr FontDesign Arial1125 { "Arial", 11.25 };
+constexpr FontDesign Arial12 { "Arial", 12 };
+constexpr FontDesign TitleFont { "Arial", 12, true };
+constexpr FontDesign LinkFont { "Arial", 12, true, true };
 
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignTop;
@@ -171,24 +171,24 @@ PageContent squaredEnds()
 
 } // namespace
 
-const PageContent &PageContentFor(PageId page)
+const PageContent &pageContentFor(PageId page)
 {
     static const PageContent pages[]
         = { introduction(), layout(), stepsOneToFour(), stepsFiveToEight(), squaredEnds() };
     return pages[static_cast<int>(page) - 1];
 }
 
-QPoint TwipsToPixels(QPoint twips)
+QPoint twipsToPixels(QPoint twips)
 {
     return { static_cast<int>(std::lround(twips.x() / double(TwipsPerPixel))),
              static_cast<int>(std::lround(twips.y() / double(TwipsPerPixel))) };
 }
 
-QRect TwipsToPixels(QRect twips)
+QRect twipsToPixels(QRect twips)
 {
     // Convert both corners, so neighbouring labels keep meeting exactly.
-    const QPoint topLeft = TwipsToPixels(twips.topLeft());
+    const QPoint topLeft = twipsToPixels(twips.topLeft());
     const QPoint bottomRight
-        = TwipsToPixels(twips.topLeft() + QPoint(twips.width(), twips.height()));
+        = twipsToPixels(twips.topLeft() + QPoint(twips.width(), twips.height()));
     return QRect(topLeft, bottomRight - QPoint(1, 1));
 }

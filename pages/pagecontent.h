@@ -21,12 +21,12 @@ struct PageContent {
     const char *drawing = nullptr;
 };
 
-const PageContent &PageContentFor(PageId page);
+const PageContent &pageContentFor(PageId page);
 
 // Every twip length of the design becomes this many logical pixels.
 inline constexpr int TwipsPerPixel = 15;
-QRect TwipsToPixels(QRect twips);
-QPoint TwipsToPixels(QPoint twips);
+QRect twipsToPixels(QRect twips);
+QPoint twipsToPixels(QPoint twips);
 
 // The maker, the project itself, and its addresses, shown on the Introduction
 // page and in the About text. The mail address must fit its 150-pixel label.

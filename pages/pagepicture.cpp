@@ -4,7 +4,7 @@
 
 #include <array>
 
-const PagePicture &PictureFor(PageId page)
+const PagePicture &pictureFor(PageId page)
 {
     // Built once, on first use; the pictures never change afterwards.
     static const std::array<PagePicture, 5> pictures = {

@@ -10,8 +10,8 @@ class QPainter;
 
 // How the pictures are made: each page's picture is data, a PagePicture whose
 // items (pictureitems.h) are written out in pictures/<page>picture.cpp with the
-// drawing's own coordinates. PictureFor hands out the five pictures, built
-// once; RenderPagePicture gives one to PictureRenderer, which paints the items
+// drawing's own coordinates. pictureFor hands out the five pictures, built
+// once; renderPagePicture gives one to PictureRenderer, which paints the items
 // in order with a QPainter, laying justified lines out with textlayout.h.
 
 // A page's fixed picture: its size and its items in drawing order, in picture
@@ -24,11 +24,11 @@ struct PagePicture {
     std::vector<PictureItem> items;
 };
 
-const PagePicture &PictureFor(PageId page);
+const PagePicture &pictureFor(PageId page);
 
 // Draws the picture with its top-left corner at the painter's origin, in
 // logical pixels (96 per inch), clipped to the picture's own rectangle. Given
 // the area to repaint, in the same logical pixels, it draws only the items
 // that reach into it; what it paints there is the same.
-void RenderPagePicture(QPainter &painter, const PagePicture &picture,
+void renderPagePicture(QPainter &painter, const PagePicture &picture,
                        const std::optional<QRectF> &repainted = {});

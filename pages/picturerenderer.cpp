@@ -286,7 +286,7 @@ void PictureRenderer::drawPixelPath(const QPainterPath &path, QRgb colour)
     m_painter.restore();
 }
 
-void RenderPagePicture(QPainter &painter, const PagePicture &picture,
+void renderPagePicture(QPainter &painter, const PagePicture &picture,
                        const std::optional<QRectF> &repainted)
 {
     PictureRenderer(painter).render(picture, repainted);

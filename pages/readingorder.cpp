@@ -20,7 +20,7 @@ bool continuesParagraph(const TextLine &before, const TextLine &line)
 
 } // namespace
 
-QStringList PictureTextInReadingOrder(const PagePicture &picture)
+QStringList pictureTextInReadingOrder(const PagePicture &picture)
 {
     QStringList paragraphs;
     const TextLine *before = nullptr;

@@ -12,4 +12,4 @@ struct PagePicture;
 // the line before it starts (an indented first line, a hanging indent or a
 // centred heading). Anything else starts a new paragraph: a heading, a gap of
 // a blank row, a caption beside a paragraph, the next column.
-QStringList PictureTextInReadingOrder(const PagePicture &picture);
+QStringList pictureTextInReadingOrder(const PagePicture &picture);

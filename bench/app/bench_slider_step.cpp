@@ -1,4 +1,4 @@
-// How long one slider step takes: CalculateBag with its twelve label writes
+// How long one slider step takes: calculateBag with its twelve label writes
 // and the diagram redraw, plus the repaint of the Layout page it causes; and
 // how long a whole repaint of each page takes, the pages taking turns so that
 // they share the machine's noise alike. Prints medians and ranges, at device
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
             qputenv("QT_SCALE_FACTOR", argv[i + 1]);
     }
     QApplication app(argc, argv);
-    Main window;
+    MainWindow window;
     window.show();
     auto *diameter = window.findChild<QSlider *>(QStringLiteral("DiameterSlider"));
     QApplication::processEvents();
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     });
 
     std::printf("device pixel ratio %g\n", window.page(PageId::Layout)->devicePixelRatioF());
-    print("slider step, CalculateBag only:", calculate);
+    print("slider step, calculateBag only:", calculate);
     print("slider step with Layout page repaint:", stepAndRepaint);
 
     // Every page shown and painted once, then repainted in turn.

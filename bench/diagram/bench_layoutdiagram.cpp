@@ -1,5 +1,5 @@
-// How long one run of the Layout page's drawing takes: ClearSurface and
-// DrawLayoutDiagram on the retained image, as every slider step does, at
+// How long one run of the Layout page's drawing takes: clearSurface and
+// drawLayoutDiagram on the retained image, as every slider step does, at
 // device pixel ratios 1 and 2; and, for comparison, one vector replay as
 // printing does. Prints the median and spread of many runs.
 
@@ -56,12 +56,12 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
 
-    const UnitConstants metric = UnitConstantsFor(UnitSystem::Metric);
+    const UnitConstants metric = unitConstantsFor(UnitSystem::Metric);
     // A drag of the diameter slider over its whole range, as the user makes it.
     std::vector<BagDimensions> drag;
     for (int d = 7; d <= 100; ++d)
-        drag.push_back(ComputeBagDimensions(UnitSystem::Metric, d, 79));
-    const BagDimensions largest = ComputeBagDimensions(UnitSystem::Metric, 100, 200);
+        drag.push_back(computeBagDimensions(UnitSystem::Metric, d, 79));
+    const BagDimensions largest = computeBagDimensions(UnitSystem::Metric, 100, 200);
 
     for (const qreal ratio : { qreal(1), qreal(2) }) {
         RetainedSurface surface(QSize(541, 575), Qt::white);
@@ -70,19 +70,19 @@ int main(int argc, char **argv)
 
         std::snprintf(label, sizeof label, "clear + draw, diameter drag, ratio %g", ratio);
         report(label, measure([&](int i) {
-                   surface.ClearSurface();
-                   DrawLayoutDiagram(surface, metric, drag[i % drag.size()]);
+                   surface.clearSurface();
+                   drawLayoutDiagram(surface, metric, drag[i % drag.size()]);
                }));
 
         std::snprintf(label, sizeof label, "clear + draw, largest bag 100/200, ratio %g", ratio);
         report(label, measure([&](int) {
-                   surface.ClearSurface();
-                   DrawLayoutDiagram(surface, metric, largest);
+                   surface.clearSurface();
+                   drawLayoutDiagram(surface, metric, largest);
                }));
     }
 
     RetainedSurface surface(QSize(541, 575), Qt::white);
-    DrawLayoutDiagram(surface, metric, ComputeBagDimensions(UnitSystem::Metric, 18, 79));
+    drawLayoutDiagram(surface, metric, computeBagDimensions(UnitSystem::Metric, 18, 79));
     QImage page(541 * 6, 575 * 6, QImage::Format_RGB32); // about 600 dpi
     report("vector replay at 6x (print), start-up bag", measure([&](int) {
                QPainter painter(&page);

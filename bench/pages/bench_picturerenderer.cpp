@@ -29,8 +29,8 @@ int main(int argc, char **argv)
         timer.start();
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.translate(QPointF(PageContentFor(page).pictureOrigin) / TwipsPerPixel);
-        RenderPagePicture(painter, PictureFor(page));
+        painter.translate(QPointF(pageContentFor(page).pictureOrigin) / TwipsPerPixel);
+        renderPagePicture(painter, pictureFor(page));
         painter.end();
         return timer.nsecsElapsed() / 1000.0;
     };
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
         std::vector<double> &times = micros[p];
         std::sort(times.begin(), times.end());
         std::printf("  %-18s cold %8.1f us, median %8.1f us, min %8.1f us, 90th %8.1f us\n",
-                    PageContentFor(AllPages[p]).windowName, cold[p], times[times.size() / 2],
+                    pageContentFor(AllPages[p]).windowName, cold[p], times[times.size() / 2],
                     times.front(), times[times.size() * 9 / 10]);
     }
     return 0;

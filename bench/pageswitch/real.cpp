@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
-    Main window;
+    MainWindow window;
     PageSwitchClock clock(
         PageSwitchClock::schedule({ 1, 3, 4, 5 }, 5, 4),
         [&window](int page) {

@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
-    Main window;
+    MainWindow window;
     long atStart = 0;
     long ownAtStart = 0;
     FirstPaintReport report({ &window, window.page(PageId::Layout) }, [&] {

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
-    Main window;
+    MainWindow window;
     FirstPaintReport report { &window, window.page(PageId::Layout) };
     window.show();
     window.activateWindow();

@@ -40,7 +40,7 @@ inline QList<int> inkedColumns(QRect area, const std::function<bool(int x, int y
 }
 
 // Clicks the page's button in the main window; true when the page then shows.
-inline bool showPage(Main &main, PageId page)
+inline bool showPage(MainWindow &main, PageId page)
 {
     // By page number, as the buttons stand from the top.
     static const char *const Buttons[] = { "btnIntroduction", "btnLayout", "btnSteps1to4",
@@ -50,17 +50,17 @@ inline bool showPage(Main &main, PageId page)
     return main.page(page)->isVisible();
 }
 
-inline QSlider *diameterSlider(Main &main)
+inline QSlider *diameterSlider(MainWindow &main)
 {
     return main.findChild<QSlider *>(QStringLiteral("DiameterSlider"));
 }
 
-inline QSlider *lengthSlider(Main &main)
+inline QSlider *lengthSlider(MainWindow &main)
 {
     return main.findChild<QSlider *>(QStringLiteral("LengthSlider"));
 }
 
-inline void setSliders(Main &main, int diameter, int length)
+inline void setSliders(MainWindow &main, int diameter, int length)
 {
     diameterSlider(main)->setValue(diameter);
     lengthSlider(main)->setValue(length);
@@ -68,7 +68,7 @@ inline void setSliders(Main &main, int diameter, int length)
 
 // Clicks the option of a unit system on its indicator, as the middle of a
 // wide radio button can be blank; true when the option is then chosen.
-inline bool chooseUnits(Main &main, UnitSystem units)
+inline bool chooseUnits(MainWindow &main, UnitSystem units)
 {
     auto *option = main.findChild<QRadioButton *>(units == UnitSystem::Imperial
                                                       ? QStringLiteral("optImperial")

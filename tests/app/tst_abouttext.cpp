@@ -26,7 +26,7 @@ void tst_AboutText::elevenLinesBrokenByCrLf()
         QStringLiteral(" let me know in which city & country you live."),
         QStringLiteral(" "),
     };
-    QCOMPARE(AboutText().split(QStringLiteral("\r\n")), expected);
+    QCOMPARE(aboutText().split(QStringLiteral("\r\n")), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_AboutText)

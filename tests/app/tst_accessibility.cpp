@@ -70,12 +70,12 @@ private:
     QList<QWidget *> windows() const;
     QAccessibleInterface *pictureText(PageWindow *page) const;
 
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void tst_Accessibility::init()
 {
-    m_main = new Main;
+    m_main = new MainWindow;
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
@@ -311,7 +311,7 @@ void tst_Accessibility::everyLabelReadsTheTextItShows()
         QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(label);
         const QString where = shownOn->objectName() + u'.' + label->objectName();
         QVERIFY2(reading->parent(), qPrintable(where));
-        if (IsUnitLabel(label)) {
+        if (isUnitLabel(label)) {
             QVERIFY2(reading->parent()->indexOfChild(reading) < 0, qPrintable(where));
             return;
         }
@@ -324,7 +324,7 @@ void tst_Accessibility::everyLabelReadsTheTextItShows()
                                 .arg(where, reading->text(QAccessible::Name), label->text())));
     };
     const auto onMain = m_main->findChildren<TextLabel *>();
-    QCOMPARE(std::count_if(onMain.begin(), onMain.end(), IsUnitLabel), 2);
+    QCOMPARE(std::count_if(onMain.begin(), onMain.end(), isUnitLabel), 2);
     for (TextLabel *label : onMain) {
         readsWhatItShows(m_main, label);
         if (QTest::currentTestFailed())
@@ -333,7 +333,7 @@ void tst_Accessibility::everyLabelReadsTheTextItShows()
     for (PageId id : AllPages) {
         PageWindow *page = m_main->page(id);
         const auto onPage = page->findChildren<TextLabel *>();
-        QCOMPARE(onPage.size(), qsizetype(PageContentFor(id).labels.size()));
+        QCOMPARE(onPage.size(), qsizetype(pageContentFor(id).labels.size()));
         for (TextLabel *label : onPage) {
             readsWhatItShows(page, label);
             if (QTest::currentTestFailed())
@@ -348,8 +348,8 @@ void tst_Accessibility::pictureTextAfterTheLabels_data()
     QTest::addColumn<QString>("drawing");
 
     for (PageId id : AllPages) {
-        const char *drawing = PageContentFor(id).drawing;
-        QTest::addRow("%s", PageContentFor(id).windowName) << id << QString::fromUtf8(drawing);
+        const char *drawing = pageContentFor(id).drawing;
+        QTest::addRow("%s", pageContentFor(id).windowName) << id << QString::fromUtf8(drawing);
     }
 }
 
@@ -367,7 +367,7 @@ void tst_Accessibility::pictureTextAfterTheLabels()
     QAccessibleTextInterface *reading = text->textInterface();
     QVERIFY(reading);
     QCOMPARE(reading->text(0, reading->characterCount()),
-             PictureTextInReadingOrder(PictureFor(page)).join(u'\n'));
+             pictureTextInReadingOrder(pictureFor(page)).join(u'\n'));
     QCOMPARE(text->text(QAccessible::Description), drawing);
     QVERIFY(!text->state().focusable);
 
@@ -375,15 +375,15 @@ void tst_Accessibility::pictureTextAfterTheLabels()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(shown);
     QCOMPARE(window->indexOfChild(text), window->childCount() - 1);
     const auto labels = shown->findChildren<TextLabel *>();
-    const int units = int(std::count_if(labels.begin(), labels.end(), IsUnitLabel));
-    QCOMPARE(window->childCount(), int(PageContentFor(page).labels.size()) - units + 1);
+    const int units = int(std::count_if(labels.begin(), labels.end(), isUnitLabel));
+    QCOMPARE(window->childCount(), int(pageContentFor(page).labels.size()) - units + 1);
 }
 
 void tst_Accessibility::pictureTextPaintsNothing_data()
 {
     QTest::addColumn<PageId>("page");
     for (PageId id : AllPages)
-        QTest::addRow("%s", PageContentFor(id).windowName) << id;
+        QTest::addRow("%s", pageContentFor(id).windowName) << id;
 }
 
 void tst_Accessibility::pictureTextPaintsNothing()

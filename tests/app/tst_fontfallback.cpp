@@ -72,7 +72,7 @@ private slots:
 
 void tst_FontFallback::initTestCase()
 {
-    InstallFontSubstitutes();
+    installFontSubstitutes();
 }
 
 void tst_FontFallback::designFacesResolveToLiberationSans_data()
@@ -110,7 +110,7 @@ void tst_FontFallback::everyLineReadsWordByWord_data()
     QTest::addColumn<int>("item");
 
     for (PageId page : AllPages) {
-        const std::vector<PictureItem> &items = PictureFor(page).items;
+        const std::vector<PictureItem> &items = pictureFor(page).items;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (const auto *line = std::get_if<TextLine>(&items[i])) {
                 const QString name = QStringLiteral("page %1: %2")
@@ -129,7 +129,7 @@ void tst_FontFallback::everyLineReadsWordByWord()
     QFETCH(int, page);
     QFETCH(int, item);
 
-    const PagePicture &picture = PictureFor(static_cast<PageId>(page));
+    const PagePicture &picture = pictureFor(static_cast<PageId>(page));
     const TextLine &line = std::get<TextLine>(picture.items[item]);
     const PagePicture alone { picture.width, picture.height, { line } };
     const qreal scale = Zoom * PixelsPerPictureUnit; // image pixels per picture unit
@@ -141,7 +141,7 @@ void tst_FontFallback::everyLineReadsWordByWord()
         QPainter painter(&image);
         painter.translate(0, -top * scale);
         painter.scale(Zoom, Zoom);
-        RenderPagePicture(painter, alone);
+        renderPagePicture(painter, alone);
     }
 
     const qreal space = SpacePerEm * line.size * scale;

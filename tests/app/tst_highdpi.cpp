@@ -39,12 +39,12 @@ private:
     QImage fullRepaint() const;
     QImage surfaceImage() const;
 
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void tst_HighDpi::init()
 {
-    m_main = new Main;
+    m_main = new MainWindow;
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
     QVERIFY(QTest::qWaitForWindowExposed(layoutPage()));

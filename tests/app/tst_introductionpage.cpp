@@ -51,7 +51,7 @@ int lastBodyRow(const QImage &image, QRect area, const Coverage &coverage)
 // The baseline of a picture's line of text, in page pixels.
 double baselineOf(const char *text)
 {
-    for (const PictureItem &item : PictureFor(PageId::Introduction).items) {
+    for (const PictureItem &item : pictureFor(PageId::Introduction).items) {
         const auto *line = std::get_if<TextLine>(&item);
         if (line && line->text == QLatin1StringView(text))
             return pictureOriginOf(PageId::Introduction).y() + toPixels(line->start.y());
@@ -79,12 +79,12 @@ private slots:
 private:
     PageWindow *page() const { return m_main->page(PageId::Introduction); }
 
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void tst_IntroductionPage::init()
 {
-    m_main = new Main;
+    m_main = new MainWindow;
     m_main->show();
     QVERIFY(showPage(*m_main, PageId::Introduction));
 }

@@ -20,12 +20,12 @@ private slots:
 private:
     PageWindow *layoutPage() const { return m_main->page(PageId::Layout); }
 
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void tst_LayoutPage::init()
 {
-    m_main = new Main;
+    m_main = new MainWindow;
     m_main->show();
 }
 
@@ -52,7 +52,7 @@ void tst_LayoutPage::pictureLiesOverTheSurface()
     QFETCH(QPoint, pixel);
     QFETCH(QRgb, colour);
     // Paint the whole surface red: wherever the picture draws, it must win.
-    layoutPage()->surface()->FillBox(0, 0, 540, 574, 0xFF0000);
+    layoutPage()->surface()->fillBox(0, 0, 540, 574, 0xFF0000);
     QCOMPARE(renderPage(layoutPage()).pixel(pixel) & 0xFFFFFF, colour);
 }
 

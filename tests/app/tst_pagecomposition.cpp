@@ -166,12 +166,12 @@ private slots:
     void paperAgreesWithTheScreen();
 
 private:
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void tst_PageComposition::init()
 {
-    m_main = new Main;
+    m_main = new MainWindow;
     m_main->show();
 }
 
@@ -188,13 +188,13 @@ void tst_PageComposition::labelTextFitsWithItsAlignment_data()
     QTest::addColumn<QString>("text");
 
     for (PageId page : AllPages) {
-        for (const LabelDesign &design : PageContentFor(page).labels) {
-            QTest::addRow("%s %s, design caption", PageContentFor(page).windowName, design.name)
+        for (const LabelDesign &design : pageContentFor(page).labels) {
+            QTest::addRow("%s %s, design caption", pageContentFor(page).windowName, design.name)
                 << page << QByteArray(design.name) << QString::fromUtf8(design.caption);
         }
     }
     for (const LabelText &widest : WidestTexts) {
-        QTest::addRow("%s %s, widest %s", PageContentFor(widest.page).windowName, widest.label,
+        QTest::addRow("%s %s, widest %s", pageContentFor(widest.page).windowName, widest.label,
                       widest.text)
             << widest.page << QByteArray(widest.label) << QString::fromUtf8(widest.text);
     }
@@ -362,7 +362,7 @@ void tst_PageComposition::sentenceValueHasTheWordsGlyphs()
             break;
         digitColumns.append(x);
     }
-    const int fLeft = int(PageContentFor(page).pictureOrigin.x() / double(TwipsPerPixel)
+    const int fLeft = int(pageContentFor(page).pictureOrigin.x() / double(TwipsPerPixel)
                           + sentenceStart * PixelsPerPictureUnit);
     const QList<int> fColumns { fLeft, fLeft + 1, fLeft + 2, fLeft + 3, fLeft + 4, fLeft + 5 };
 
@@ -385,7 +385,7 @@ void tst_PageComposition::printLabelIsCutByThePageEdges_data()
 
     for (PageId page : AllPages) {
         if (page != PageId::Introduction)
-            QTest::addRow("%s", PageContentFor(page).windowName) << page;
+            QTest::addRow("%s", pageContentFor(page).windowName) << page;
     }
 }
 
@@ -449,7 +449,7 @@ void tst_PageComposition::paperAgreesWithTheScreen_data()
 {
     QTest::addColumn<PageId>("page");
     for (PageId page : AllPages)
-        QTest::addRow("%s", PageContentFor(page).windowName) << page;
+        QTest::addRow("%s", pageContentFor(page).windowName) << page;
 }
 
 void tst_PageComposition::paperAgreesWithTheScreen()

@@ -50,7 +50,7 @@ void tst_PlatformChoice::choice()
         const qsizetype equals = assignment.indexOf(QLatin1Char('='));
         variables.insert(assignment.left(equals), assignment.mid(equals + 1));
     }
-    QCOMPARE(ChoosePlatform(variables), platform);
+    QCOMPARE(choosePlatform(variables), platform);
 }
 
 QTEST_GUILESS_MAIN(tst_PlatformChoice)

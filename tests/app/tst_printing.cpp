@@ -153,7 +153,7 @@ private:
     bool clickPrint(PageWindow *page, int seconds = 2);
 
     RecordingPrinter *m_printer = nullptr;
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
     QTemporaryDir m_home;
 };
 
@@ -168,7 +168,7 @@ void tst_Printing::initTestCase()
 void tst_Printing::init()
 {
     m_printer = new RecordingPrinter;
-    m_main = new Main(m_printer);
+    m_main = new MainWindow(m_printer);
     m_main->show();
 }
 

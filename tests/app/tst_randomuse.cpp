@@ -370,7 +370,7 @@ public slots:
 class Program {
 public:
     Program()
-        : m_main(std::make_unique<Main>(&printer))
+        : m_main(std::make_unique<MainWindow>(&printer))
     {
         for (const QString &scheme : { QStringLiteral("http"), QStringLiteral("mailto") })
             QDesktopServices::setUrlHandler(scheme, &urls, "open");
@@ -384,7 +384,7 @@ public:
             QDesktopServices::unsetUrlHandler(scheme);
     }
 
-    Main &main() const { return *m_main; }
+    MainWindow &main() const { return *m_main; }
 
     QSlider *slider(SliderName name) const
     {
@@ -504,7 +504,7 @@ public:
     UrlRecorder urls;
 
 private:
-    std::unique_ptr<Main> m_main;
+    std::unique_ptr<MainWindow> m_main;
 };
 
 void failOn(const QStringList &mismatches)
@@ -542,7 +542,7 @@ QRect trackOf(const QSlider *slider)
 }
 
 // Opens a menu of the menu bar with a click and clicks one of its items.
-void chooseFromMenu(Main &main, const char *menuName, const char *itemName)
+void chooseFromMenu(MainWindow &main, const char *menuName, const char *itemName)
 {
     QMenuBar *bar = main.menuBar();
     auto *menu = main.findChild<QMenu *>(QLatin1StringView(menuName));

@@ -79,13 +79,13 @@ private:
     QList<PageWindow *> visiblePages() const;
 
     std::unique_ptr<PrintRecorder> m_printer;
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void tst_Shortcuts::init()
 {
     m_printer = std::make_unique<PrintRecorder>();
-    m_main = new Main(m_printer.get());
+    m_main = new MainWindow(m_printer.get());
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
@@ -167,9 +167,9 @@ void tst_Shortcuts::printKeyPrintsTheShownPage_data()
     for (const PageKey &row : PageKeys) {
         // The Introduction has no PRINT label: there the key does nothing.
         const bool prints = row.page != PageId::Introduction;
-        QTest::addRow("%s from the main window", PageContentFor(row.page).windowName)
+        QTest::addRow("%s from the main window", pageContentFor(row.page).windowName)
             << row.page << Active::MainWindow << prints;
-        QTest::addRow("%s from the page", PageContentFor(row.page).windowName)
+        QTest::addRow("%s from the page", pageContentFor(row.page).windowName)
             << row.page << Active::ShownPage << prints;
     }
 }
@@ -229,7 +229,7 @@ void tst_Shortcuts::pressActionsCarryTheirKeys_data()
                                         << QKeySequence(Qt::CTRL | row.key).toString();
     }
     for (PageId id : { PageId::Layout, PageId::Steps1to4, PageId::Steps5to8, PageId::SquaredEnds })
-        QTest::addRow("PRINT on %s", PageContentFor(id).windowName)
+        QTest::addRow("PRINT on %s", pageContentFor(id).windowName)
             << id << QStringLiteral("PrintThisForm") << QStringLiteral("Ctrl+P");
 }
 

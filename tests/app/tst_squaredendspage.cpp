@@ -15,12 +15,12 @@ private slots:
 private:
     PageWindow *squaredEndsPage() const { return m_main->page(PageId::SquaredEnds); }
 
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void tst_SquaredEndsPage::init()
 {
-    m_main = new Main;
+    m_main = new MainWindow;
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
     QVERIFY(showPage(*m_main, PageId::SquaredEnds));

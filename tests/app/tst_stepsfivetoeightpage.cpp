@@ -21,7 +21,7 @@ private slots:
 private:
     PageWindow *page() const { return m_main->page(PageId::Steps5to8); }
 
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 namespace {
@@ -34,7 +34,7 @@ constexpr QRect SentenceRows(QPoint(0, 113), QPoint(PageWindow::ClientSize.width
 
 void tst_StepsFiveToEightPage::init()
 {
-    m_main = new Main;
+    m_main = new MainWindow;
     m_main->show();
     QVERIFY(showPage(*m_main, PageId::Steps5to8));
 }

@@ -59,10 +59,10 @@ struct Positions {
 // before either range changes, then each clamped into the target's range.
 Positions switchTo(UnitSystem target, Positions from)
 {
-    const double diameter = ConvertPosition(from.diameter, target);
-    const double length = ConvertPosition(from.length, target);
-    const SliderRanges ranges = SliderRangesFor(target);
-    return { ClampedPosition(diameter, ranges.diameter), ClampedPosition(length, ranges.length) };
+    const double diameter = convertPosition(from.diameter, target);
+    const double length = convertPosition(from.length, target);
+    const SliderRanges ranges = sliderRangesFor(target);
+    return { clampedPosition(diameter, ranges.diameter), clampedPosition(length, ranges.length) };
 }
 
 // A stream locale with a decimal comma and grouping, built in code so it is
@@ -110,8 +110,8 @@ private slots:
     void roundTrips();
     void inchesToCentimetresDividesByFactor_data();
     void inchesToCentimetresDividesByFactor();
-    void clampedPosition_data();
-    void clampedPosition();
+    void clampingToARange_data();
+    void clampingToARange();
     void everyPositionConvertsIntoTargetRange_data();
     void everyPositionConvertsIntoTargetRange();
     void imperialPositionsSurviveDoubleSwitch();
@@ -136,14 +136,14 @@ void tst_Calc::constants_data()
 void tst_Calc::constants()
 {
     QFETCH(UnitSystem, system);
-    const UnitConstants units = UnitConstantsFor(system);
+    const UnitConstants units = unitConstantsFor(system);
 
-    QTEST(units.UnitsPerCentimetre, "unitsPerCentimetre");
-    QTEST(units.TopSeamAllowance, "topSeam");
-    QTEST(units.TopFoldover, "topFoldover");
-    QTEST(units.BottomSeamAllowance, "bottomSeam");
-    QTEST(units.SideSeamsAllowance, "sideSeams");
-    QTEST(units.DrawstringExtra, "drawstringExtra");
+    QTEST(units.unitsPerCentimetre, "unitsPerCentimetre");
+    QTEST(units.topSeamAllowance, "topSeam");
+    QTEST(units.topFoldover, "topFoldover");
+    QTEST(units.bottomSeamAllowance, "bottomSeam");
+    QTEST(units.sideSeamsAllowance, "sideSeams");
+    QTEST(units.drawstringExtra, "drawstringExtra");
 }
 
 void tst_Calc::workedExamples_data()
@@ -192,32 +192,32 @@ void tst_Calc::workedExamples()
     QFETCH(int, diameter);
     QFETCH(int, length);
 
-    const BagDimensions bag = ComputeBagDimensions(system, diameter, length);
+    const BagDimensions bag = computeBagDimensions(system, diameter, length);
 
-    QTEST(text(FormatTwoDecimals(bag.MaterialWidth)), "materialWidthValue");
-    QTEST(text(FormatTwoDecimals(bag.MaterialLength)), "materialLengthValue");
-    QTEST(text(FormatOneDecimal(bag.FinishedWidth)), "finishedWidthValue");
-    QTEST(text(FormatOneDecimal(bag.FinishedLength)), "finishedLengthValue");
-    QTEST(text(FormatOneDecimal(bag.DrawstringLength)), "drawstringLength");
-    QTEST(text(FormatOneDecimal(bag.MaterialWidth)), "widthTotal");
-    QTEST(text(FormatOneDecimal(bag.HalfWidth)), "widthLeftAndRight");
+    QTEST(text(formatTwoDecimals(bag.materialWidth)), "materialWidthValue");
+    QTEST(text(formatTwoDecimals(bag.materialLength)), "materialLengthValue");
+    QTEST(text(formatOneDecimal(bag.finishedWidth)), "finishedWidthValue");
+    QTEST(text(formatOneDecimal(bag.finishedLength)), "finishedLengthValue");
+    QTEST(text(formatOneDecimal(bag.drawstringLength)), "drawstringLength");
+    QTEST(text(formatOneDecimal(bag.materialWidth)), "widthTotal");
+    QTEST(text(formatOneDecimal(bag.halfWidth)), "widthLeftAndRight");
 
     // The whole-number labels show the slider positions themselves.
-    QCOMPARE(bag.FinishedLength, length);
-    QCOMPARE(text(FormatWholeNumber(diameter)), QString::number(diameter));
-    QCOMPARE(text(FormatWholeNumber(bag.FinishedLength)), QString::number(length));
+    QCOMPARE(bag.finishedLength, length);
+    QCOMPARE(text(formatWholeNumber(diameter)), QString::number(diameter));
+    QCOMPARE(text(formatWholeNumber(bag.finishedLength)), QString::number(length));
 }
 
 void tst_Calc::metricDefaultsUnrounded()
 {
-    const BagDimensions bag = ComputeBagDimensions(UnitSystem::Metric, 18, 79);
+    const BagDimensions bag = computeBagDimensions(UnitSystem::Metric, 18, 79);
 
-    QCOMPARE(bag.MaterialWidth, 58.5486668);
-    QCOMPARE(bag.MaterialLength, 84.5);
-    QCOMPARE(bag.FinishedWidth, 28.2743334);
-    QCOMPARE(bag.FinishedLength, 79);
-    QCOMPARE(bag.DrawstringLength, 86.5486668);
-    QCOMPARE(bag.HalfWidth, 26.2743334);
+    QCOMPARE(bag.materialWidth, 58.5486668);
+    QCOMPARE(bag.materialLength, 84.5);
+    QCOMPARE(bag.finishedWidth, 28.2743334);
+    QCOMPARE(bag.finishedLength, 79);
+    QCOMPARE(bag.drawstringLength, 86.5486668);
+    QCOMPARE(bag.halfWidth, 26.2743334);
 }
 
 void tst_Calc::numberFormats_data()
@@ -243,7 +243,7 @@ void tst_Calc::numberFormats()
     QFETCH(double, value);
     QFETCH(int, decimals);
 
-    const std::string shown = decimals == 2 ? FormatTwoDecimals(value) : FormatOneDecimal(value);
+    const std::string shown = decimals == 2 ? formatTwoDecimals(value) : formatOneDecimal(value);
     QTEST(text(shown), "expected");
 }
 
@@ -260,7 +260,7 @@ void tst_Calc::wholeNumberFormat_data()
 void tst_Calc::wholeNumberFormat()
 {
     QFETCH(int, value);
-    QTEST(text(FormatWholeNumber(value)), "expected");
+    QTEST(text(formatWholeNumber(value)), "expected");
 }
 
 void tst_Calc::formatsIgnoreCLocale()
@@ -283,9 +283,9 @@ void tst_Calc::formatsIgnoreCLocale()
     std::snprintf(printed, sizeof printed, "%.2f", 84.5);
     QCOMPARE(QByteArray(printed), QByteArray("84,50"));
 
-    QCOMPARE(text(FormatTwoDecimals(84.5)), u"84.50"_s);
-    QCOMPARE(text(FormatOneDecimal(79.0)), u"79.0"_s);
-    QCOMPARE(text(FormatTwoDecimals(1234.5)), u"1234.50"_s);
+    QCOMPARE(text(formatTwoDecimals(84.5)), u"84.50"_s);
+    QCOMPARE(text(formatOneDecimal(79.0)), u"79.0"_s);
+    QCOMPARE(text(formatTwoDecimals(1234.5)), u"1234.50"_s);
 }
 
 void tst_Calc::formatsIgnoreStreamLocale()
@@ -301,9 +301,9 @@ void tst_Calc::formatsIgnoreStreamLocale()
     stream << 1234.5;
     QCOMPARE(QString::fromStdString(stream.str()), u"1.234,50"_s);
 
-    QCOMPARE(text(FormatTwoDecimals(84.5)), u"84.50"_s);
-    QCOMPARE(text(FormatOneDecimal(79.0)), u"79.0"_s);
-    QCOMPARE(text(FormatTwoDecimals(1234.5)), u"1234.50"_s);
+    QCOMPARE(text(formatTwoDecimals(84.5)), u"84.50"_s);
+    QCOMPARE(text(formatOneDecimal(79.0)), u"79.0"_s);
+    QCOMPARE(text(formatTwoDecimals(1234.5)), u"1234.50"_s);
 }
 
 void tst_Calc::everySliderPosition_data()
@@ -321,48 +321,48 @@ void tst_Calc::everySliderPosition()
     QFETCH(UnitSystem, system);
     QFETCH(QString, materialLengthEnding);
 
-    const SliderRanges ranges = SliderRangesFor(system);
-    const UnitConstants units = UnitConstantsFor(system);
+    const SliderRanges ranges = sliderRangesFor(system);
+    const UnitConstants units = unitConstantsFor(system);
 
     double nearestDistance = 1.0;
     int nearestDiameter = 0;
 
     for (int d = ranges.diameter.minimum; d <= ranges.diameter.maximum; ++d) {
         // Widths and cord depend on the diameter alone, lengths on the length alone.
-        const BagDimensions shortest = ComputeBagDimensions(system, d, ranges.length.minimum);
+        const BagDimensions shortest = computeBagDimensions(system, d, ranges.length.minimum);
 
         for (int l = ranges.length.minimum; l <= ranges.length.maximum; ++l) {
-            const BagDimensions bag = ComputeBagDimensions(system, d, l);
+            const BagDimensions bag = computeBagDimensions(system, d, l);
             const QByteArray where = QByteArray(nameOf(system)) + " D=" + QByteArray::number(d)
                 + " L=" + QByteArray::number(l);
 
-            const QString materialLength = text(FormatTwoDecimals(bag.MaterialLength));
+            const QString materialLength = text(formatTwoDecimals(bag.materialLength));
             if (!materialLength.endsWith(materialLengthEnding))
                 QFAIL(where + " MaterialLength shows " + materialLength.toUtf8());
 
-            if (bag.FinishedLength != l)
+            if (bag.finishedLength != l)
                 QFAIL(where + " FinishedLength differs from L");
 
             // The cord is halved and doubled again without loss.
             const double circumference = d * Pi;
-            if (bag.DrawstringLength != circumference + units.DrawstringExtra)
+            if (bag.drawstringLength != circumference + units.drawstringExtra)
                 QFAIL(where + " DrawstringLength is not D x 3.1415926 + extra exactly");
 
-            // WidthLeft and WidthRight both show HalfWidth; with the fold-over on
+            // WidthLeft and WidthRight both show halfWidth; with the fold-over on
             // either side the two must make up the material width.
-            if (std::abs(2 * (bag.HalfWidth + units.TopFoldover) - bag.MaterialWidth) > 1e-9)
+            if (std::abs(2 * (bag.halfWidth + units.topFoldover) - bag.materialWidth) > 1e-9)
                 QFAIL(where + " the two half widths do not add up to the material width");
 
-            if (bag.MaterialWidth != shortest.MaterialWidth
-                || bag.FinishedWidth != shortest.FinishedWidth
-                || bag.DrawstringLength != shortest.DrawstringLength
-                || bag.HalfWidth != shortest.HalfWidth)
+            if (bag.materialWidth != shortest.materialWidth
+                || bag.finishedWidth != shortest.finishedWidth
+                || bag.drawstringLength != shortest.drawstringLength
+                || bag.halfWidth != shortest.halfWidth)
                 QFAIL(where + " a width or the cord changes with the length");
 
             const BagDimensions sameLength
-                = ComputeBagDimensions(system, ranges.diameter.minimum, l);
-            if (bag.MaterialLength != sameLength.MaterialLength
-                || bag.FinishedLength != sameLength.FinishedLength)
+                = computeBagDimensions(system, ranges.diameter.minimum, l);
+            if (bag.materialLength != sameLength.materialLength
+                || bag.finishedLength != sameLength.finishedLength)
                 QFAIL(where + " a length changes with the diameter");
 
             const struct {
@@ -370,13 +370,13 @@ void tst_Calc::everySliderPosition()
                 double value;
                 int decimals;
             } shown[] = {
-                { "MaterialWidthValue", bag.MaterialWidth, 2 },
-                { "MaterialLengthValue", bag.MaterialLength, 2 },
-                { "FinishedWidthValue", bag.FinishedWidth, 1 },
-                { "FinishedLengthValue", double(bag.FinishedLength), 1 },
-                { "DrawstringLength", bag.DrawstringLength, 1 },
-                { "WidthTotal", bag.MaterialWidth, 1 },
-                { "WidthLeft/WidthRight", bag.HalfWidth, 1 },
+                { "MaterialWidthValue", bag.materialWidth, 2 },
+                { "MaterialLengthValue", bag.materialLength, 2 },
+                { "FinishedWidthValue", bag.finishedWidth, 1 },
+                { "FinishedLengthValue", double(bag.finishedLength), 1 },
+                { "DrawstringLength", bag.drawstringLength, 1 },
+                { "WidthTotal", bag.materialWidth, 1 },
+                { "WidthLeft/WidthRight", bag.halfWidth, 1 },
             };
             for (const auto &s : shown) {
                 const double distance = distanceToHalfway(s.value, s.decimals);
@@ -411,7 +411,7 @@ void tst_Calc::sliderRanges_data()
 void tst_Calc::sliderRanges()
 {
     QFETCH(UnitSystem, system);
-    const SliderRanges ranges = SliderRangesFor(system);
+    const SliderRanges ranges = sliderRangesFor(system);
 
     QTEST(ranges.diameter.minimum, "diameterMinimum");
     QTEST(ranges.diameter.maximum, "diameterMaximum");
@@ -431,7 +431,7 @@ void tst_Calc::unitText_data()
 void tst_Calc::unitText()
 {
     QFETCH(UnitSystem, system);
-    QTEST(QByteArray(UnitTextFor(system)), "expected");
+    QTEST(QByteArray(unitTextFor(system)), "expected");
 }
 
 void tst_Calc::allowanceTexts_data()
@@ -458,7 +458,7 @@ void tst_Calc::allowanceTexts_data()
 void tst_Calc::allowanceTexts()
 {
     QFETCH(UnitSystem, system);
-    const AllowanceTexts texts = AllowanceTextsFor(system);
+    const AllowanceTexts texts = allowanceTextsFor(system);
 
     QTEST(QByteArray(texts.layoutTopBottomSeam), "layoutTopBottomSeam");
     QTEST(QByteArray(texts.layoutSideSeam), "layoutSideSeam");
@@ -515,10 +515,10 @@ void tst_Calc::conversionAtRangeEnds()
     QFETCH(QString, rule);
 
     const UnitSystem target = otherThan(from);
-    const SliderRanges ranges = SliderRangesFor(target);
+    const SliderRanges ranges = sliderRangesFor(target);
     const SliderRange range = isDiameter ? ranges.diameter : ranges.length;
 
-    const double value = ConvertPosition(position, target);
+    const double value = convertPosition(position, target);
     const int decimals = int(converted.size() - converted.indexOf(u'.') - 1);
     QCOMPARE(QString::number(value, 'f', decimals), converted);
 
@@ -529,7 +529,7 @@ void tst_Calc::conversionAtRangeEnds()
     else
         QVERIFY(value > range.minimum && value < range.maximum);
 
-    QTEST(ClampedPosition(value, range), "newPosition");
+    QTEST(clampedPosition(value, range), "newPosition");
 }
 
 void tst_Calc::roundTrips_data()
@@ -583,7 +583,7 @@ void tst_Calc::inchesToCentimetresDividesByFactor()
     QFETCH(int, inches);
     QFETCH(int, centimetres);
 
-    const SliderRanges ranges = SliderRangesFor(UnitSystem::Metric);
+    const SliderRanges ranges = sliderRangesFor(UnitSystem::Metric);
     const SliderRange range = isDiameter ? ranges.diameter : ranges.length;
 
     // Multiplying by 2.54 would land exactly on a half and leave the result
@@ -591,14 +591,14 @@ void tst_Calc::inchesToCentimetresDividesByFactor()
     const double byTwoPointFiveFour = inches * 2.54;
     QVERIFY(byTwoPointFiveFour == centimetres + 0.5);
 
-    const double converted = ConvertPosition(inches, UnitSystem::Metric);
+    const double converted = convertPosition(inches, UnitSystem::Metric);
     QVERIFY(converted == inches / Factor);
     QVERIFY(converted < centimetres + 0.5);
     QVERIFY(centimetres + 0.5 - converted > 1e-6);
-    QCOMPARE(ClampedPosition(converted, range), centimetres);
+    QCOMPARE(clampedPosition(converted, range), centimetres);
 }
 
-void tst_Calc::clampedPosition_data()
+void tst_Calc::clampingToARange_data()
 {
     QTest::addColumn<double>("converted");
     QTest::addColumn<int>("expected");
@@ -615,10 +615,10 @@ void tst_Calc::clampedPosition_data()
     QTest::newRow("far above the maximum") << 1000.0 << 39;
 }
 
-void tst_Calc::clampedPosition()
+void tst_Calc::clampingToARange()
 {
     QFETCH(double, converted);
-    QTEST(ClampedPosition(converted, SliderRange { 2, 39 }), "expected");
+    QTEST(clampedPosition(converted, SliderRange { 2, 39 }), "expected");
 }
 
 void tst_Calc::everyPositionConvertsIntoTargetRange_data()
@@ -638,13 +638,13 @@ void tst_Calc::everyPositionConvertsIntoTargetRange()
     QFETCH(bool, isDiameter);
 
     const UnitSystem target = otherThan(from);
-    const SliderRanges source = SliderRangesFor(from);
-    const SliderRanges ranges = SliderRangesFor(target);
+    const SliderRanges source = sliderRangesFor(from);
+    const SliderRanges ranges = sliderRangesFor(target);
     const SliderRange sourceRange = isDiameter ? source.diameter : source.length;
     const SliderRange targetRange = isDiameter ? ranges.diameter : ranges.length;
 
     for (int position = sourceRange.minimum; position <= sourceRange.maximum; ++position) {
-        const double converted = ConvertPosition(position, target);
+        const double converted = convertPosition(position, target);
         const QByteArray where = QByteArray::number(position) + " converts to "
             + QByteArray::number(converted, 'f', 10);
 
@@ -655,7 +655,7 @@ void tst_Calc::everyPositionConvertsIntoTargetRange()
         if (converted - std::floor(converted) == 0.5)
             QFAIL(where + ", an exact half");
 
-        const int clamped = ClampedPosition(converted, targetRange);
+        const int clamped = clampedPosition(converted, targetRange);
         if (clamped < targetRange.minimum || clamped > targetRange.maximum)
             QFAIL(where + ", clamped to " + QByteArray::number(clamped) + " outside the range");
     }
@@ -663,7 +663,7 @@ void tst_Calc::everyPositionConvertsIntoTargetRange()
 
 void tst_Calc::imperialPositionsSurviveDoubleSwitch()
 {
-    const SliderRanges ranges = SliderRangesFor(UnitSystem::Imperial);
+    const SliderRanges ranges = sliderRangesFor(UnitSystem::Imperial);
     QList<int> lostDiameters;
     QList<int> lostLengths;
 

@@ -25,14 +25,14 @@ public:
     // How many calls had been made at each reading of the current point.
     mutable std::vector<std::size_t> currentPointReads;
 
-    void ClearSurface() override;
-    void FillBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
-    void OutlineBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
-    void PlotPixel(float x, float y, std::int32_t colour) override;
-    SurfacePoint CurrentPoint() const override;
-    void LineBy(float dx, float dy, std::int32_t colour) override;
-    void LineBetween(float x1, float y1, float x2, float y2, std::int32_t colour) override;
-    void DrawEllipse(float x, float y, float r, std::int32_t colour, float aspect) override;
+    void clearSurface() override;
+    void fillBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void outlineBox(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void plotPixel(float x, float y, std::int32_t colour) override;
+    SurfacePoint currentPoint() const override;
+    void lineBy(float dx, float dy, std::int32_t colour) override;
+    void lineBetween(float x1, float y1, float x2, float y2, std::int32_t colour) override;
+    void drawEllipse(float x, float y, float r, std::int32_t colour, float aspect) override;
 
 private:
     void record(RecordedCall::Kind kind, std::vector<float> args, std::int32_t colour,

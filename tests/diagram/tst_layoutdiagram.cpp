@@ -106,8 +106,8 @@ QList<float> ellipse(double x, double y, double r)
 RecordingSurface draw(UnitSystem system, int diameter, int length)
 {
     RecordingSurface surface;
-    DrawLayoutDiagram(surface, UnitConstantsFor(system),
-                      ComputeBagDimensions(system, diameter, length));
+    drawLayoutDiagram(surface, unitConstantsFor(system),
+                      computeBagDimensions(system, diameter, length));
     return surface;
 }
 
@@ -477,7 +477,7 @@ void tst_LayoutDiagram::drawingOrder_data()
 void tst_LayoutDiagram::drawingOrder()
 {
     QFETCH(UnitSystem, system);
-    const SliderRanges ranges = SliderRangesFor(system);
+    const SliderRanges ranges = sliderRangesFor(system);
     for (int d = ranges.diameter.minimum; d <= ranges.diameter.maximum; ++d) {
         for (int l = ranges.length.minimum; l <= ranges.length.maximum; ++l) {
             const Sizes sizes(system, d, l);
@@ -537,7 +537,7 @@ void tst_LayoutDiagram::dashCounts_data()
         return d <= 3 ? 1 : (d >= 6 && d <= 8) ? 3 : d >= 38 ? 16 : -1;
     };
     for (const UnitSystem system : { UnitSystem::Metric, UnitSystem::Imperial }) {
-        const SliderRange range = SliderRangesFor(system).diameter;
+        const SliderRange range = sliderRangesFor(system).diameter;
         for (int d = range.minimum; d <= range.maximum; ++d) {
             const QByteArray name = (system == UnitSystem::Metric ? "metric D=" : "imperial D=")
                 + QByteArray::number(d);
@@ -554,7 +554,7 @@ void tst_LayoutDiagram::dashCounts()
     QFETCH(int, diameter);
     QFETCH(int, listed);
 
-    const SliderRange lengths = SliderRangesFor(system).length;
+    const SliderRange lengths = sliderRangesFor(system).length;
     const Sizes sizes(system, diameter, lengths.minimum);
     const RecordingSurface surface = draw(system, diameter, lengths.minimum);
 
@@ -612,7 +612,7 @@ void tst_LayoutDiagram::extents()
 
     Extent overall;
     for (const UnitSystem system : { UnitSystem::Metric, UnitSystem::Imperial }) {
-        const SliderRanges ranges = SliderRangesFor(system);
+        const SliderRanges ranges = sliderRangesFor(system);
         for (int d = ranges.diameter.minimum; d <= ranges.diameter.maximum; ++d) {
             for (int l = ranges.length.minimum; l <= ranges.length.maximum; ++l) {
                 const RecordingSurface surface = draw(system, d, l);

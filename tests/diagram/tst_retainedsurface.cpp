@@ -38,19 +38,19 @@ void drawShape(RetainedSurface &surface, int shape, const QList<float> &args)
 {
     switch (shape) {
     case Fill:
-        surface.FillBox(args[0], args[1], args[2], args[3], 0x000000);
+        surface.fillBox(args[0], args[1], args[2], args[3], 0x000000);
         break;
     case Outline:
-        surface.OutlineBox(args[0], args[1], args[2], args[3], 0x000000);
+        surface.outlineBox(args[0], args[1], args[2], args[3], 0x000000);
         break;
     case Line:
-        surface.LineBetween(args[0], args[1], args[2], args[3], 0x000000);
+        surface.lineBetween(args[0], args[1], args[2], args[3], 0x000000);
         break;
     case Ellipse:
-        surface.DrawEllipse(args[0], args[1], args[2], 0x000000, args[3]);
+        surface.drawEllipse(args[0], args[1], args[2], 0x000000, args[3]);
         break;
     case Pixel:
-        surface.PlotPixel(args[0], args[1], 0x000000);
+        surface.plotPixel(args[0], args[1], 0x000000);
         break;
     }
 }
@@ -62,9 +62,9 @@ int nearest(double coordinate)
 
 void drawBag(RetainedSurface &surface, UnitSystem system, int diameter, int length)
 {
-    surface.ClearSurface();
-    DrawLayoutDiagram(surface, UnitConstantsFor(system),
-                      ComputeBagDimensions(system, diameter, length));
+    surface.clearSurface();
+    drawLayoutDiagram(surface, unitConstantsFor(system),
+                      computeBagDimensions(system, diameter, length));
 }
 
 QRgb rgbAt(const QImage &image, int x, int y)
@@ -224,11 +224,11 @@ struct Landmarks {
 
     Landmarks(UnitSystem system, int diameter, int length)
     {
-        const BagDimensions bag = ComputeBagDimensions(system, diameter, length);
-        const double k = UnitConstantsFor(system).UnitsPerCentimetre;
-        const double f = (bag.FinishedWidth / k) / 2.4;
+        const BagDimensions bag = computeBagDimensions(system, diameter, length);
+        const double k = unitConstantsFor(system).unitsPerCentimetre;
+        const double f = (bag.finishedWidth / k) / 2.4;
         const double h = (length / k) / 2.4;
-        const double a = (bag.MaterialWidth / k) / 2.4;
+        const double a = (bag.materialWidth / k) / 2.4;
         left = nearest(336 - f);
         top = nearest(400 - h);
         materialLeft = nearest(133 - a);
@@ -241,7 +241,7 @@ struct Landmarks {
         materialHalfWidth = a;
         const int dashes = static_cast<int>(std::floor((a - 5) / 8)) + 1;
         lastDashStart = 336 - a / 2 + 8 * (dashes - 1);
-        cylinderRadius = (bag.FinishedWidth / k) / 3.8;
+        cylinderRadius = (bag.finishedWidth / k) / 3.8;
     }
 };
 
@@ -316,7 +316,7 @@ void tst_RetainedSurface::pixelMapping()
     QFETCH(QRect, expected);
 
     RetainedSurface surface(PageSize, PageBackground);
-    surface.PlotPixel(x, y, 0x000000);
+    surface.plotPixel(x, y, 0x000000);
     int count = 0;
     QCOMPARE(paintedArea(painted(surface, ratio), &count), expected);
     QCOMPARE(count, expected.width() * expected.height());
@@ -426,11 +426,11 @@ void tst_RetainedSurface::farOffAndNonFiniteCoordinates()
 void tst_RetainedSurface::colourMinusOneIsWhite()
 {
     RetainedSurface surface(PageSize, QColor(Qt::gray));
-    surface.FillBox(10, 10, 20, 20, 0xFF0000);
-    surface.PlotPixel(12, 12, -1);
+    surface.fillBox(10, 10, 20, 20, 0xFF0000);
+    surface.plotPixel(12, 12, -1);
     QCOMPARE(rgbAt(painted(surface), 12, 12), White);
     QCOMPARE(rgbAt(painted(surface), 13, 12), Red);
-    surface.LineBetween(14, 15, 18, 15, -1);
+    surface.lineBetween(14, 15, 18, 15, -1);
     QCOMPARE(rgbAt(painted(surface), 16, 15), White);
 }
 
@@ -454,32 +454,32 @@ void tst_RetainedSurface::currentPoint()
     QFETCH(QPointF, expected);
 
     RetainedSurface surface(PageSize, PageBackground);
-    surface.PlotPixel(99.5f, 77.25f, 0);
-    QCOMPARE(surface.CurrentPoint().x, 99.5f);
+    surface.plotPixel(99.5f, 77.25f, 0);
+    QCOMPARE(surface.currentPoint().x, 99.5f);
     switch (operation) {
     case 0:
-        surface.ClearSurface();
+        surface.clearSurface();
         break;
     case 1:
-        surface.FillBox(1, 2, 3.25f, 4.5f, 0);
+        surface.fillBox(1, 2, 3.25f, 4.5f, 0);
         break;
     case 2:
-        surface.OutlineBox(5, 6, 1.5f, 2.5f, 0);
+        surface.outlineBox(5, 6, 1.5f, 2.5f, 0);
         break;
     case 3:
-        surface.PlotPixel(7.25f, 8.5f, 0);
+        surface.plotPixel(7.25f, 8.5f, 0);
         break;
     case 4:
-        surface.LineBy(-5, 5, 0);
+        surface.lineBy(-5, 5, 0);
         break;
     case 5:
-        surface.LineBetween(1, 2, 30.5f, 40.5f, 0);
+        surface.lineBetween(1, 2, 30.5f, 40.5f, 0);
         break;
     case 6:
-        surface.DrawEllipse(473, 400.5f, 7, 0, 0.5f);
+        surface.drawEllipse(473, 400.5f, 7, 0, 0.5f);
         break;
     }
-    QCOMPARE(QPointF(surface.CurrentPoint().x, surface.CurrentPoint().y), expected);
+    QCOMPARE(QPointF(surface.currentPoint().x, surface.currentPoint().y), expected);
 }
 
 void tst_RetainedSurface::diagramPixels_data()
@@ -557,16 +557,16 @@ void tst_RetainedSurface::clearErasesEverythingDrawn()
     QFETCH(qreal, ratio);
     RetainedSurface surface(PageSize, PageBackground);
     const QImage blank = painted(surface, ratio);
-    surface.ClearSurface();
-    surface.FillBox(10.5f, 20.5f, 30.5f, 40.5f, 0x0000FF);
-    surface.OutlineBox(100.4f, 100.6f, 140.6f, 130.4f, 0x000000);
-    surface.PlotPixel(200.5f, 300.5f, 0x000000);
-    surface.LineBetween(0, 0, 540, 574, 0x000000);
-    surface.LineBetween(300.5f, 10.5f, 300.5f, 200.5f, 0x000000);
-    surface.LineBy(-50.5f, 0, 0x000000);
-    surface.DrawEllipse(400.5f, 400.5f, 60.5f, 0x0000FF, 0.3f);
+    surface.clearSurface();
+    surface.fillBox(10.5f, 20.5f, 30.5f, 40.5f, 0x0000FF);
+    surface.outlineBox(100.4f, 100.6f, 140.6f, 130.4f, 0x000000);
+    surface.plotPixel(200.5f, 300.5f, 0x000000);
+    surface.lineBetween(0, 0, 540, 574, 0x000000);
+    surface.lineBetween(300.5f, 10.5f, 300.5f, 200.5f, 0x000000);
+    surface.lineBy(-50.5f, 0, 0x000000);
+    surface.drawEllipse(400.5f, 400.5f, 60.5f, 0x0000FF, 0.3f);
     QVERIFY(painted(surface, ratio) != blank);
-    surface.ClearSurface();
+    surface.clearSurface();
     QCOMPARE(painted(surface, ratio), blank);
 }
 
@@ -671,12 +671,12 @@ void tst_RetainedSurface::clearSurface()
     RetainedSurface surface(PageSize, PageBackground);
     const QImage blank = painted(surface);
     drawBag(surface, UnitSystem::Metric, 18, 79);
-    QVERIFY(surface.CurrentPoint().x != 0.0f);
+    QVERIFY(surface.currentPoint().x != 0.0f);
     QVERIFY(painted(surface) != blank);
 
-    surface.ClearSurface();
-    QCOMPARE(surface.CurrentPoint().x, 0.0f);
-    QCOMPARE(surface.CurrentPoint().y, 0.0f);
+    surface.clearSurface();
+    QCOMPARE(surface.currentPoint().x, 0.0f);
+    QCOMPARE(surface.currentPoint().y, 0.0f);
     QCOMPARE(painted(surface), blank);
 
     QImage white(PageSize, QImage::Format_RGB32);
@@ -722,7 +722,7 @@ void tst_RetainedSurface::outlinesOfOneWidth()
     const int width = lineWidthAt(ratio);
     QVERIFY(std::abs(width - ratio) <= 0.5);
 
-    const SliderRanges ranges = SliderRangesFor(system);
+    const SliderRanges ranges = sliderRangesFor(system);
     RetainedSurface surface(PageSize, PageBackground);
     const auto device = [ratio](double x, double y) {
         return QPoint(devicePixel(x, ratio), devicePixel(y, ratio));

@@ -21,7 +21,7 @@ inline double toPixels(double units)
 // Where a page puts its picture's top-left corner, in page pixels.
 inline QPointF pictureOriginOf(PageId page)
 {
-    return QPointF(PageContentFor(page).pictureOrigin) / TwipsPerPixel;
+    return QPointF(pageContentFor(page).pictureOrigin) / TwipsPerPixel;
 }
 
 // A picture rendered with its top-left corner at `origin` of an image of
@@ -34,7 +34,7 @@ inline QImage renderPicture(const PagePicture &picture, QPointF origin, QColor b
     image.fill(background);
     QPainter painter(&image);
     painter.translate(origin);
-    RenderPagePicture(painter, picture);
+    renderPagePicture(painter, picture);
     painter.end();
     return image;
 }
@@ -43,7 +43,7 @@ inline QImage renderPicture(const PagePicture &picture, QPointF origin, QColor b
 // shows it, or over transparent, as the page lays it over its background.
 inline QImage renderPictureOnPage(PageId page, QColor background = Qt::white)
 {
-    return renderPicture(PictureFor(page), pictureOriginOf(page), background);
+    return renderPicture(pictureFor(page), pictureOriginOf(page), background);
 }
 
 // The page pixel that a point of the picture falls in.

@@ -23,7 +23,7 @@ const QImage &pageImage()
 
 const TextLine *lineOnBaseline(double baseline)
 {
-    for (const PictureItem &item : PictureFor(PageId::Introduction).items) {
+    for (const PictureItem &item : pictureFor(PageId::Introduction).items) {
         const auto *line = std::get_if<TextLine>(&item);
         if (line && line->start.y() == baseline)
             return line;
@@ -55,7 +55,7 @@ void tst_IntroductionPicture::textOnlyInArial12OnTheRows()
 {
     // No figures, no background: plain black Arial 12 lines on rows 476 apart,
     // each starting at the indent or the margin.
-    for (const PictureItem &item : PictureFor(PageId::Introduction).items) {
+    for (const PictureItem &item : pictureFor(PageId::Introduction).items) {
         const auto *line = std::get_if<TextLine>(&item);
         QVERIFY(line);
         QCOMPARE(line->size, CharacterHeight::Pt12);

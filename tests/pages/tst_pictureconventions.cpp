@@ -16,7 +16,7 @@ namespace {
 // The stitch line of a page's picture that starts at `from`.
 const StitchLine *stitchLineFrom(PageId page, QPointF from)
 {
-    for (const PictureItem &item : PictureFor(page).items) {
+    for (const PictureItem &item : pictureFor(page).items) {
         if (const auto *line = std::get_if<StitchLine>(&item); line && line->from == from)
             return line;
     }
@@ -26,7 +26,7 @@ const StitchLine *stitchLineFrom(PageId page, QPointF from)
 std::vector<QRectF> tornPieces(PageId page)
 {
     std::vector<QRectF> pieces;
-    for (const PictureItem &item : PictureFor(page).items) {
+    for (const PictureItem &item : pictureFor(page).items) {
         if (const auto *piece = std::get_if<FabricPiece>(&item); piece && piece->tornEdge)
             pieces.push_back(piece->rect);
     }

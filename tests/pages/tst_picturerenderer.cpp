@@ -75,7 +75,7 @@ void tst_PictureRenderer::pictureSizes()
     QFETCH(PageId, page);
     QFETCH(QSizeF, size);
 
-    const PagePicture &picture = PictureFor(page);
+    const PagePicture &picture = pictureFor(page);
     QCOMPARE(QSizeF(picture.width, picture.height), size);
 }
 
@@ -158,7 +158,7 @@ void tst_PictureRenderer::nothingOutsideThePicture()
     // past the picture's rectangle and must be cut at its edges.
     const QPoint origin(10, 16);
     const QImage image
-        = renderPicture(PictureFor(PageId::Layout), origin, Qt::transparent, QSize(620, 640));
+        = renderPicture(pictureFor(PageId::Layout), origin, Qt::transparent, QSize(620, 640));
     const QRect picture(origin, QSize(549, 560)); // 548.0 x 559.4 pixels, rounded up
     int strays = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -181,7 +181,7 @@ void tst_PictureRenderer::keepsThePaintersClip()
     QPainter painter(&image);
     painter.setClipRect(updateRect);
     painter.translate(pictureOriginOf(PageId::Layout));
-    RenderPagePicture(painter, PictureFor(PageId::Layout));
+    renderPagePicture(painter, pictureFor(PageId::Layout));
     painter.end();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -209,7 +209,7 @@ void tst_PictureRenderer::partialRepaintMatchesWholePicture_data()
 void tst_PictureRenderer::partialRepaintMatchesWholePicture()
 {
     QFETCH(PageId, page);
-    const PagePicture &picture = PictureFor(page);
+    const PagePicture &picture = pictureFor(page);
     const QPointF origin = pictureOriginOf(page);
     const QImage whole = renderPictureOnPage(page);
     const QRect pageRect(QPoint(0, 0), PageClientSize);
@@ -231,7 +231,7 @@ void tst_PictureRenderer::partialRepaintMatchesWholePicture()
         QPainter painter(&part);
         painter.setClipRect(area);
         painter.translate(origin);
-        RenderPagePicture(painter, picture, QRectF(area).translated(-origin));
+        renderPagePicture(painter, picture, QRectF(area).translated(-origin));
         painter.end();
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
@@ -547,7 +547,7 @@ void tst_PictureRenderer::cordCrossingAndOutline()
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    RenderPagePicture(painter, crossingCords());
+    renderPagePicture(painter, crossingCords());
     painter.end();
 
     // The device pixel at the logical pixel's centre.

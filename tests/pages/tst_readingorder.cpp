@@ -90,7 +90,7 @@ void tst_ReadingOrder::paragraphs()
 {
     QFETCH(std::vector<PictureItem>, items);
     QFETCH(QStringList, expected);
-    QCOMPARE(PictureTextInReadingOrder(PagePicture { 14300, 14300, items }), expected);
+    QCOMPARE(pictureTextInReadingOrder(PagePicture { 14300, 14300, items }), expected);
 }
 
 void tst_ReadingOrder::pages_data()
@@ -221,7 +221,7 @@ void tst_ReadingOrder::pages()
 {
     QFETCH(PageId, page);
     QFETCH(QStringList, expected);
-    QCOMPARE(PictureTextInReadingOrder(PictureFor(page)), expected);
+    QCOMPARE(pictureTextInReadingOrder(pictureFor(page)), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_ReadingOrder)

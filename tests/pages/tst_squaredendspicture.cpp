@@ -18,7 +18,7 @@ constexpr QRgb FoldedPeak = 0x0099FF;
 
 const PagePicture &squaredEnds()
 {
-    return PictureFor(PageId::SquaredEnds);
+    return pictureFor(PageId::SquaredEnds);
 }
 
 const QImage &pageImage()

@@ -163,7 +163,7 @@ void tst_StepsFiveToEightPicture::stitchLines()
     QFETCH(int, dashes);
     QFETCH(double, lastDash);
 
-    const PagePicture &picture = PictureFor(PageId::Steps5to8);
+    const PagePicture &picture = pictureFor(PageId::Steps5to8);
     const auto found
         = std::find_if(picture.items.begin(), picture.items.end(), [&](const auto &item) {
               const auto *line = std::get_if<StitchLine>(&item);

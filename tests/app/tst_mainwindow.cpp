@@ -13,7 +13,7 @@
 
 // The whole application built in-process: controls are found by their
 // object names and driven with real clicks and keys.
-class tst_Main : public QObject {
+class tst_MainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -59,23 +59,23 @@ private:
     void clickOption(const char *name) const;
     QList<PageWindow *> visiblePages() const;
 
-    Main *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
-void tst_Main::init()
+void tst_MainWindow::init()
 {
-    m_main = new Main;
+    m_main = new MainWindow;
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main));
 }
 
-void tst_Main::cleanup()
+void tst_MainWindow::cleanup()
 {
     delete m_main;
     m_main = nullptr;
 }
 
-QLabel *tst_Main::label(const char *window, const char *name) const
+QLabel *tst_MainWindow::label(const char *window, const char *name) const
 {
     QWidget *owner = qstrcmp(window, "Main") == 0 ? static_cast<QWidget *>(m_main) : nullptr;
     for (PageId id : AllPages) {
@@ -90,29 +90,29 @@ QLabel *tst_Main::label(const char *window, const char *name) const
     return found;
 }
 
-QSlider *tst_Main::slider(const char *name) const
+QSlider *tst_MainWindow::slider(const char *name) const
 {
     return m_main->findChild<QSlider *>(QLatin1StringView(name));
 }
 
-QRadioButton *tst_Main::option(const char *name) const
+QRadioButton *tst_MainWindow::option(const char *name) const
 {
     return m_main->findChild<QRadioButton *>(QLatin1StringView(name));
 }
 
-void tst_Main::clickLabel(const char *name) const
+void tst_MainWindow::clickLabel(const char *name) const
 {
     QTest::mouseClick(label("Main", name), Qt::LeftButton);
 }
 
-void tst_Main::clickOption(const char *name) const
+void tst_MainWindow::clickOption(const char *name) const
 {
     // Click the indicator: the centre of a wide radio button can be blank.
     QRadioButton *button = option(name);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-QList<PageWindow *> tst_Main::visiblePages() const
+QList<PageWindow *> tst_MainWindow::visiblePages() const
 {
     QList<PageWindow *> shown;
     for (PageId id : AllPages) {
@@ -122,7 +122,7 @@ QList<PageWindow *> tst_Main::visiblePages() const
     return shown;
 }
 
-void tst_Main::startUpState_data()
+void tst_MainWindow::startUpState_data()
 {
     QTest::addColumn<QByteArray>("window");
     QTest::addColumn<QByteArray>("name");
@@ -160,7 +160,7 @@ void tst_Main::startUpState_data()
     row("frm4Steps5to8", "lblTopBottomSeam", "1.5 cm");
 }
 
-void tst_Main::startUpState()
+void tst_MainWindow::startUpState()
 {
     QFETCH(QByteArray, window);
     QFETCH(QByteArray, name);
@@ -168,7 +168,7 @@ void tst_Main::startUpState()
     QCOMPARE(label(window.constData(), name.constData())->text(), text);
 }
 
-void tst_Main::startUpWindows()
+void tst_MainWindow::startUpWindows()
 {
     QCOMPARE(m_main->currentPage(), std::optional(PageId::Layout));
     QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Layout) });
@@ -194,7 +194,7 @@ void tst_Main::startUpWindows()
     QVERIFY(m_main->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
 
-void tst_Main::keyboardFocusOrder()
+void tst_MainWindow::keyboardFocusOrder()
 {
     QApplication::setActiveWindow(m_main);
     QTRY_COMPARE(QApplication::focusWidget(), slider("DiameterSlider"));
@@ -211,7 +211,7 @@ void tst_Main::keyboardFocusOrder()
     }
 }
 
-void tst_Main::keyboardMovesTheDiameter_data()
+void tst_MainWindow::keyboardMovesTheDiameter_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("diameter");
@@ -234,7 +234,7 @@ void tst_Main::keyboardMovesTheDiameter_data()
                                   << "155.1";
 }
 
-void tst_Main::keyboardMovesTheDiameter()
+void tst_MainWindow::keyboardMovesTheDiameter()
 {
     QFETCH(int, key);
     QFETCH(QString, diameter);
@@ -251,7 +251,7 @@ void tst_Main::keyboardMovesTheDiameter()
     QCOMPARE(label("frm3Steps1to4", "WidthRight")->text(), halfWidth);
 }
 
-void tst_Main::dragWritesEveryLabelWhileMoving()
+void tst_MainWindow::dragWritesEveryLabelWhileMoving()
 {
     // A thumb drag: positions arrive while the button is held down, before the
     // slider's value changes.
@@ -274,7 +274,7 @@ void tst_Main::dragWritesEveryLabelWhileMoving()
     QCOMPARE(label("Main", "Diameter")->text(), QStringLiteral("22"));
 }
 
-void tst_Main::lengthSliderChangesNoWidth()
+void tst_MainWindow::lengthSliderChangesNoWidth()
 {
     QTest::keyClick(slider("LengthSlider"), Qt::Key_End);
     QCOMPARE(label("Main", "Length")->text(), QStringLiteral("200"));
@@ -285,7 +285,7 @@ void tst_Main::lengthSliderChangesNoWidth()
     QCOMPARE(label("frm2Layout", "DrawstringLength")->text(), QStringLiteral("86.5"));
 }
 
-void tst_Main::everyLabelWrittenExists()
+void tst_MainWindow::everyLabelWrittenExists()
 {
     // Every label that a recalculation or a unit switch writes is found by
     // its name on its window: a missing one would be warned about here (and
@@ -299,7 +299,7 @@ void tst_Main::everyLabelWrittenExists()
     QCOMPARE(label("frm3Steps1to4", "WidthTotal")->text(), QStringLiteral("130.8"));
 }
 
-void tst_Main::unitSwitch_data()
+void tst_MainWindow::unitSwitch_data()
 {
     QTest::addColumn<bool>("startImperial");
     QTest::addColumn<int>("diameter");
@@ -323,7 +323,7 @@ void tst_Main::unitSwitch_data()
         << true << 39 << 79 << 99 << 200 << "313.02";
 }
 
-void tst_Main::unitSwitch()
+void tst_MainWindow::unitSwitch()
 {
     QFETCH(bool, startImperial);
     QFETCH(int, diameter);
@@ -359,7 +359,7 @@ void tst_Main::unitSwitch()
         QCOMPARE(label("frm3Steps1to4", name)->text(), unit);
 }
 
-void tst_Main::clickOnSelectedOptionConvertsNothing()
+void tst_MainWindow::clickOnSelectedOptionConvertsNothing()
 {
     clickOption("optImperial");
     QCOMPARE(slider("DiameterSlider")->value(), 7);
@@ -370,7 +370,7 @@ void tst_Main::clickOnSelectedOptionConvertsNothing()
     QCOMPARE(label("frm2Layout", "MaterialWidthValue")->text(), QStringLiteral("22.99"));
 }
 
-void tst_Main::switchBackWritesUnitTextWithBlank()
+void tst_MainWindow::switchBackWritesUnitTextWithBlank()
 {
     clickOption("optImperial");
     clickOption("optMetric");
@@ -384,7 +384,7 @@ void tst_Main::switchBackWritesUnitTextWithBlank()
     QCOMPARE(label("frm4Steps5to8", "lblTopDoubleFoldover")->text(), QStringLiteral("1.5 cm"));
 }
 
-void tst_Main::sentenceLabelsAgreeWithTheirBoxes_data()
+void tst_MainWindow::sentenceLabelsAgreeWithTheirBoxes_data()
 {
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QString>("stepTwo");
@@ -395,7 +395,7 @@ void tst_Main::sentenceLabelsAgreeWithTheirBoxes_data()
                                     << "1.5 cm";
 }
 
-void tst_Main::sentenceLabelsAgreeWithTheirBoxes()
+void tst_MainWindow::sentenceLabelsAgreeWithTheirBoxes()
 {
     QFETCH(QByteArray, target);
     QFETCH(QString, stepTwo);
@@ -411,7 +411,7 @@ void tst_Main::sentenceLabelsAgreeWithTheirBoxes()
     QCOMPARE(label("frm4Steps5to8", "lblTopDoubleFoldover")->text(), stepFive);
 }
 
-void tst_Main::slidersStepFiveInEitherSystem()
+void tst_MainWindow::slidersStepFiveInEitherSystem()
 {
     clickOption("optImperial");
     QSlider *length = slider("LengthSlider");
@@ -423,7 +423,7 @@ void tst_Main::slidersStepFiveInEitherSystem()
     QCOMPARE(label("frm2Layout", "MaterialLengthValue")->text(), QStringLiteral("38.75"));
 }
 
-void tst_Main::pageButtonsShowOnePageAtATime_data()
+void tst_MainWindow::pageButtonsShowOnePageAtATime_data()
 {
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<int>("page");
@@ -434,7 +434,7 @@ void tst_Main::pageButtonsShowOnePageAtATime_data()
     QTest::newRow("SQUARE END") << QByteArray("btnSquareBottomDetail") << int(PageId::SquaredEnds);
 }
 
-void tst_Main::pageButtonsShowOnePageAtATime()
+void tst_MainWindow::pageButtonsShowOnePageAtATime()
 {
     QFETCH(QByteArray, button);
     QFETCH(int, page);
@@ -447,7 +447,7 @@ void tst_Main::pageButtonsShowOnePageAtATime()
     QCOMPARE(shown->pos(), m_main->pos() + QPoint(238, 0));
 }
 
-void tst_Main::reclickShowsTheSamePageAgain()
+void tst_MainWindow::reclickShowsTheSamePageAgain()
 {
     clickLabel("btnSteps1to4");
     PageWindow *steps = m_main->page(PageId::Steps1to4);
@@ -476,7 +476,7 @@ void tst_Main::reclickShowsTheSamePageAgain()
     QCOMPARE(visiblePages(), QList<PageWindow *> { steps });
 }
 
-void tst_Main::pagePlacedBesideMovedMainWindow()
+void tst_MainWindow::pagePlacedBesideMovedMainWindow()
 {
     m_main->move(100, 50);
     QTRY_COMPARE(m_main->pos(), QPoint(100, 50));
@@ -490,7 +490,7 @@ void tst_Main::pagePlacedBesideMovedMainWindow()
     QCOMPARE(m_main->page(PageId::Introduction)->pos(), QPoint(338, 50));
 }
 
-void tst_Main::minimiseHidesRestoreShowsCurrentPage()
+void tst_MainWindow::minimiseHidesRestoreShowsCurrentPage()
 {
     clickLabel("btnSteps5to8");
     m_main->showMinimized();
@@ -500,14 +500,14 @@ void tst_Main::minimiseHidesRestoreShowsCurrentPage()
     QCOMPARE(m_main->currentPage(), std::optional(PageId::Steps5to8));
 }
 
-void tst_Main::exitClosesAllWindows_data()
+void tst_MainWindow::exitClosesAllWindows_data()
 {
     QTest::addColumn<bool>("viaMenu");
     QTest::newRow("File, Exit") << true;
     QTest::newRow("close request") << false;
 }
 
-void tst_Main::exitClosesAllWindows()
+void tst_MainWindow::exitClosesAllWindows()
 {
     QFETCH(bool, viaMenu);
     clickLabel("btnSteps1to4");
@@ -519,7 +519,7 @@ void tst_Main::exitClosesAllWindows()
     QVERIFY(visiblePages().isEmpty());
 }
 
-void tst_Main::accessibleControls()
+void tst_MainWindow::accessibleControls()
 {
     QAccessibleInterface *diameter
         = QAccessible::queryAccessibleInterface(slider("DiameterSlider"));
@@ -572,7 +572,7 @@ public slots:
 
 } // namespace
 
-void tst_Main::linkLabelsOpenTheMakersAddresses_data()
+void tst_MainWindow::linkLabelsOpenTheMakersAddresses_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("caption");
@@ -585,7 +585,7 @@ void tst_Main::linkLabelsOpenTheMakersAddresses_data()
         << QUrl(QStringLiteral("mailto:bag@example.com"));
 }
 
-void tst_Main::linkLabelsOpenTheMakersAddresses()
+void tst_MainWindow::linkLabelsOpenTheMakersAddresses()
 {
     QFETCH(QByteArray, name);
     QFETCH(QString, caption);
@@ -607,5 +607,5 @@ void tst_Main::linkLabelsOpenTheMakersAddresses()
     QCOMPARE(m_main->currentPage(), std::optional(PageId::Introduction));
 }
 
-QTEST_MAIN(tst_Main)
-#include "tst_main.moc"
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
