@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Builds Zarvo Kite Bag (release) if needed and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds (release) and runs every test: the pure and
 # in-process suites offscreen, the end-to-end ones on a private X display with
 # openbox and a private CUPS printer (scripts/e2e-env starts and stops them).

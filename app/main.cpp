@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // The program: one application, one main window; everything else hangs off it.
 #include "designlabel.h"
 #include "mainwindow.h"

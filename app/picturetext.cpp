@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 #include "picturetext.h"
 
 PictureText::PictureText(const QString &text, const QString &drawing, QWidget *parent)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 #include "layoutdiagram.h"
 
 #include "layoutsurface.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // The program's only contact with CUPS. It is a module of its own, loaded on
 // the first print, so that starting the program maps no CUPS library (and
 // the TLS and Kerberos libraries behind it).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 /* The interface of the program's CUPS module: a plain C interface, so that
  * the program can load the module with QLibrary on its first print and
  * resolve these two functions by name. The module knows no page or widget:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // How long one slider step takes: calculateBag with its twelve label writes
 // and the diagram redraw, plus the repaint of the Layout page it causes; and
 // how long a whole repaint of each page takes, the pages taking turns so that

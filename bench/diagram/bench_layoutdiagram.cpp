@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // How long one run of the Layout page's drawing takes: clearSurface and
 // drawLayoutDiagram on the retained image, as every slider step does, at
 // device pixel ratios 1 and 2; and, for comparison, one vector replay as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // Median time to paint each page's picture into an image of the page's client
 // area, as a page does when it is painted whole. The pages take
 // turns, so the machine's noise falls on all of them alike; the first, cold

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Times page switches from inside a program, the way a user feels them: from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // Page switches in the program as it is: each switch is a mouse click on a
 // page button, delivered to the button as the window system would.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Page-switch time of Zarvo Kite Bag against a yardstick of plain windows of
 # its sizes, on a private Xvfb with openbox (started here unless DISPLAY is
 # already set). Each program times its own switches (pageswitchclock.h): from

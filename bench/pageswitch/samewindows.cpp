@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // A yardstick for page switches: a main window and page windows of the
 // program's sizes, painted plain. A switch hides the page shown and shows
 // another beside the main window, as the program does; a page window is made

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // Memory after use: the program as it starts, then every page visited with
 // its button and the Steps 1 to 4 page printed once on the default printer.
 // Prints the resident set at the first complete paint and after all that,

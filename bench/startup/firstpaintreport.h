@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Ends a start-up bench run from inside the program: once every watched

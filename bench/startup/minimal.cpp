@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // One label in one window: what any Qt Widgets program pays to start. It
 // reports when the window has painted, and quits.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // The program exactly as it starts, reporting when the main window and the
 // Layout page have both painted, and quitting then.
 

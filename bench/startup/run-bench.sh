@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Start-up cost of Zarvo Kite Bag against the smallest Qt Widgets program, on
 # a private Xvfb with openbox (started here unless DISPLAY is already set):
 #   - from exec until every window has finished its first paint: each program

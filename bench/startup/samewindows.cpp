@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // A yardstick for what the windows alone cost: two empty windows the sizes
 // of the program's, the main window's with one label, painted plain. At a
 // high pixel ratio their buffers are most of what a start-up pays beyond the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Regenerates the main window picture and the program icons from bags.svg.
 #
 # Needs rsvg-convert (Debian package librsvg2-bin) and ImageMagick's

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # A Debian package of the installed program: `cpack --preset deb` after the
 # release build writes it into build/release.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
 // Random use of the whole program, checked against a model of it after every
 // action. The actions are a user's: arrow and page keys on a slider, clicks in
 // its track, jumps, drags, the mouse wheel, clicks and keys on either unit

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 """What a screen reader finds through AT-SPI: every value readable by name,
 with its meaning and unit, and no unit a second time; each page's text after
 its values, through a text interface; every control usable through its

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # A screen reader's view of the program: on the AT-SPI accessibility bus, as
 # Orca uses it, every value reads by name with its meaning and unit, each page
 # reads its text, every control works through its actions or its value, and

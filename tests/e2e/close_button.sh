@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # A close request from the window manager (the title bar's close button)
 # ends the program cleanly, taking the page window with it.
 source "$(dirname "$0")/lib.sh"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Helpers shared by the end-to-end scripts: start the program on the private
 # X display (see scripts/e2e-env), find its windows and read their geometry
 # as the window manager placed them.

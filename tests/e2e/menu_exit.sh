@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # File, Exit ends the program cleanly.
 source "$(dirname "$0")/lib.sh"
 need_display

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Minimising the main window through the window manager hides the page;
 # restoring it shows the same page again at the same place. A page has no
 # minimise of its own: where the window manager offers one, it comes back.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Page buttons show one page at a time beside the main window; pages do not
 # follow a moved main window; restoring brings back the page chosen last, at
 # its old place.

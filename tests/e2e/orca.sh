@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # What a user of the Orca screen reader hears: a step of the diameter slider
 # with its unit, and a page opened by its keys by the page's title. Orca runs
 # with its speech going to a null audio device and written to its debug log,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # A click on PRINT of the Layout page prints the page on the default printer:
 # exactly one one-page PDF arrives from the private cups-pdf queue, with the
 # page's black text and red diagram and without the PRINT label itself.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # A default queue that refuses jobs: PRINT says the page could not be printed,
 # and nothing reaches the printer.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # The Steps pages print as the Layout page does: one page of vectors with the
 # drawings' colours and their words and values as real text.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # A printing system that does not answer (the private scheduler stopped with
 # SIGSTOP) must not freeze the program: while PRINT waits, the main window
 # still changes pages; after a few seconds a message says the page was not

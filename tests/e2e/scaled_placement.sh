@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # On a high-DPI screen (QT_SCALE_FACTOR) a page stands beside the main window
 # to the device pixel every time it is shown, not only the first time, and
 # also beside a moved main window.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # The keyboard's way through the pages: Ctrl+1 to Ctrl+5 show the pages as
 # their buttons do, from the main window or the page shown, and Ctrl+P prints
 # the page shown through the real printer, except the Introduction's.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # A desktop links the program's windows to its launcher: every window's
 # WM_CLASS instance is the desktop entry's id, which is also the entry's
 # StartupWMClass.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # At start the main window stands in the screen's top-left corner and the
 # Layout page beside it: frame 238 px to the right, tops level. Both have
 # fixed client areas; only the main window has a taskbar entry.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # The installed tree passes appstreamcli validate-tree offline with no issue at
 # all: warnings fail it anyway, and an info is a flaw a software centre shows.
 #   appstream.sh TREE

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # The Debian package as `cpack --preset deb` makes it: lintian finds no
 # error in it, it depends on the libraries dpkg-shlibdeps found and on
 # fonts-liberation2, and it holds exactly the files of CONTENTS.

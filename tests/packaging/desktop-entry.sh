@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # The installed desktop entry passes desktop-file-validate without a word:
 # no error, no warning, no hint.
 #   desktop-entry.sh TREE

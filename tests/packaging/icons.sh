@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # The installed icon theme holds the program's icon at every size a desktop
 # asks for, each as large as its folder says, and a scalable one.
 #   icons.sh TREE ID

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh tree for the packaging checks.
 #   install-tree.sh CMAKE BUILD-DIR TREE
 # Only the default component, so cmake writes install_manifest_Unspecified.txt

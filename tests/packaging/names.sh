@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # One id names the installed desktop entry, metainfo and icons, and what each
 # of them points at is installed: the entry's program and icon, the metainfo's
 # launchable and the licence it names.

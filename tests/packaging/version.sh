@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+# SPDX-License-Identifier: MIT
 # The newest release in the installed metainfo is the version the program was
 # built as, so a software centre never shows a version the About message
 # does not.
