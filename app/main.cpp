@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The program: one application, one main window; everything else hangs off it.
-#include "designlabel.h"
+#include "applicationsetup.h"
 #include "mainwindow.h"
 #include "platformchoice.h"
 
@@ -32,11 +32,7 @@ int main(int argc, char *argv[])
     if (!platform.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
 
-    QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
-    // The installed desktop entry's name, so the desktop matches windows to it.
-    QApplication::setDesktopFileName(QStringLiteral(KITEBAG_APP_ID));
-    // Before the first widget, which takes the application's font as it is.
-    installFontSubstitutes();
+    setUpApplication();
     MainWindow window;
     window.show();
     // The Layout page was shown first; the user starts on the main window's sliders.

@@ -14,7 +14,6 @@
 #include "pagecontent.h"
 #include "pagewindow.h"
 #include "photograph.h"
-#include "quietstyle.h"
 #include "retainedsurface.h"
 #include "systemprinter.h"
 #include "textlabel.h"
@@ -179,10 +178,6 @@ MainWindow::MainWindow(PagePrinter *printer)
                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                       | Qt::WindowCloseButtonHint)
 {
-    installFontSubstitutes();
-    installAccessibleInterfaces();
-    installQuietStyle();
-
     if (!printer) {
         m_ownPrinter = std::make_unique<SystemPrinter>();
         printer = m_ownPrinter.get();

@@ -9,6 +9,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/release/bench/app/bench_slider_step [--ratio 2]
 
+#include "applicationsetup.h"
 #include "mainwindow.h"
 #include "pagewindow.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
             qputenv("QT_SCALE_FACTOR", argv[i + 1]);
     }
     QApplication app(argc, argv);
+    setUpApplication();
     MainWindow window;
     window.show();
     auto *diameter = window.findChild<QSlider *>(QStringLiteral("DiameterSlider"));

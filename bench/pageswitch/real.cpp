@@ -4,6 +4,7 @@
 // Page switches in the program as it is: each switch is a mouse click on a
 // page button, delivered to the button as the window system would.
 
+#include "applicationsetup.h"
 #include "mainwindow.h"
 #include "pageswitchclock.h"
 
@@ -34,7 +35,7 @@ void click(QWidget *button)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
+    setUpApplication();
     MainWindow window;
     PageSwitchClock clock(
         PageSwitchClock::schedule({ 1, 3, 4, 5 }, 5, 4),

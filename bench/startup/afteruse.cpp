@@ -9,6 +9,7 @@
 //   "rss <at start> <after use> <peak> own <at start> <after use>"
 // With --no-print, the pages are only shown.
 
+#include "applicationsetup.h"
 #include "clicklabel.h"
 #include "firstpaintreport.h"
 #include "mainwindow.h"
@@ -56,7 +57,7 @@ void click(QWidget *window, const char *name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
+    setUpApplication();
     MainWindow window;
     long atStart = 0;
     long ownAtStart = 0;

@@ -4,6 +4,7 @@
 // The program exactly as it starts, reporting when the main window and the
 // Layout page have both painted, and quitting then.
 
+#include "applicationsetup.h"
 #include "firstpaintreport.h"
 #include "mainwindow.h"
 #include "pagewindow.h"
@@ -13,7 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zarvo Kite Bag"));
+    setUpApplication();
     MainWindow window;
     FirstPaintReport report { &window, window.page(PageId::Layout) };
     window.show();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibility.h"
+#include "apptestmain.h"
 #include "mainwindow.h"
 #include "pagecontent.h"
 #include "pagepicture.h"
@@ -459,5 +460,5 @@ void tst_Accessibility::openedPageIsActiveUnderItsTitle()
     QCOMPARE(window->text(QAccessible::Name), title);
 }
 
-QTEST_MAIN(tst_Accessibility)
+KITEBAG_APP_TEST_MAIN(tst_Accessibility)
 #include "tst_accessibility.moc"

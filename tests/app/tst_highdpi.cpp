@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "apptestmain.h"
 #include "clicklabel.h"
 #include "mainwindow.h"
 #include "pagewindow.h"
@@ -240,5 +241,5 @@ void tst_HighDpi::windowIconDrawnForTheRatio()
     }
 }
 
-QTEST_MAIN(tst_HighDpi)
+KITEBAG_APP_TEST_MAIN(tst_HighDpi)
 #include "tst_highdpi.moc"

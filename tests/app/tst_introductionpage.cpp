@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "../pages/pictureimage.h"
+#include "apptestmain.h"
 #include "pagedriver.h"
 
 #include <QFontMetricsF>
@@ -185,5 +186,5 @@ void tst_IntroductionPage::slidersAndUnitsLeaveThePageAlone()
     QCOMPARE(renderPage(page()), before);
 }
 
-QTEST_MAIN(tst_IntroductionPage)
+KITEBAG_APP_TEST_MAIN(tst_IntroductionPage)
 #include "tst_introductionpage.moc"

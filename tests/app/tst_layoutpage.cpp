@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "apptestmain.h"
 #include "pagedriver.h"
 #include "retainedsurface.h"
 
@@ -120,5 +121,5 @@ void tst_LayoutPage::widestValuesFitTheirLabels()
                 / 2);
 }
 
-QTEST_MAIN(tst_LayoutPage)
+KITEBAG_APP_TEST_MAIN(tst_LayoutPage)
 #include "tst_layoutpage.moc"

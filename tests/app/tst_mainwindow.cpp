@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "apptestmain.h"
 #include "mainwindow.h"
 #include "pagewindow.h"
 
@@ -610,5 +611,5 @@ void tst_MainWindow::linkLabelsOpenTheMakersAddresses()
     QCOMPARE(m_main->currentPage(), std::optional(PageId::Introduction));
 }
 
-QTEST_MAIN(tst_MainWindow)
+KITEBAG_APP_TEST_MAIN(tst_MainWindow)
 #include "tst_mainwindow.moc"

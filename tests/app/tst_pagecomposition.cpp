@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "apptestmain.h"
 #include "pagedriver.h"
 #include "pictureitems.h"
 
@@ -469,5 +470,5 @@ void tst_PageComposition::paperAgreesWithTheScreen()
     QVERIFY2(strays(paper, screen).isEmpty(), qPrintable(strays(paper, screen)));
 }
 
-QTEST_MAIN(tst_PageComposition)
+KITEBAG_APP_TEST_MAIN(tst_PageComposition)
 #include "tst_pagecomposition.moc"

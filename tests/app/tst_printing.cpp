@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "apptestmain.h"
 #include "pagedriver.h"
 #include "pageprinter.h"
 
@@ -392,5 +393,5 @@ void tst_Printing::noPrinterOffersAPdf()
     QVERIFY(!text.contains(QStringLiteral("PRINT")));
 }
 
-QTEST_MAIN(tst_Printing)
+KITEBAG_APP_TEST_MAIN(tst_Printing)
 #include "tst_printing.moc"

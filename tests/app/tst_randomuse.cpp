@@ -21,6 +21,7 @@
 // logs. RANDOM_USE_SEED=N replays a seed in place of the random one;
 // RANDOM_USE_SEQUENCES=N tries more (or fewer) sequences per seed.
 
+#include "applicationsetup.h"
 #include "mainwindow.h"
 #include "pageprinter.h"
 #include "pagewindow.h"
@@ -1210,6 +1211,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    setUpApplication();
     tst_RandomUse test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "apptestmain.h"
 #include "mainwindow.h"
 #include "pageprinter.h"
 #include "pagewindow.h"
@@ -252,5 +253,5 @@ void tst_Shortcuts::pressActionsCarryTheirKeys()
              QStringList { keys });
 }
 
-QTEST_MAIN(tst_Shortcuts)
+KITEBAG_APP_TEST_MAIN(tst_Shortcuts)
 #include "tst_shortcuts.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "apptestmain.h"
 #include "pagedriver.h"
 
 // The Squared bag ends page shows no computed value: whatever the sliders and
@@ -72,5 +73,5 @@ void tst_SquaredEndsPage::sameWhateverTheSlidersAndUnits()
     }
 }
 
-QTEST_MAIN(tst_SquaredEndsPage)
+KITEBAG_APP_TEST_MAIN(tst_SquaredEndsPage)
 #include "tst_squaredendspage.moc"

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "apptestmain.h"
 #include "pagedriver.h"
 
 #include <algorithm>
@@ -161,5 +162,5 @@ void tst_StepsFiveToEightPage::boxHidesTheLeaderButNotTheArrowheads()
     QCOMPARE(renderPage(page()).pixel(pixel) & RGB_MASK, colour);
 }
 
-QTEST_MAIN(tst_StepsFiveToEightPage)
+KITEBAG_APP_TEST_MAIN(tst_StepsFiveToEightPage)
 #include "tst_stepsfivetoeightpage.moc"
