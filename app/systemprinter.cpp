@@ -20,7 +20,8 @@ struct CupsModule {
 // Linking CUPS would map it, and a dozen libraries behind it, at every start;
 // the module is loaded when the first page is printed. It lies beside the
 // program in the build tree, and in a folder of the program's own when
-// installed. Loaded once, from whichever thread asks first.
+// installed; programs elsewhere in the build tree, the benches, find it where
+// it was built. Loaded once, from whichever thread asks first.
 const CupsModule &cupsModule()
 {
     static const CupsModule module = [] {
@@ -28,6 +29,7 @@ const CupsModule &cupsModule()
         const QString places[] = {
             programDir.filePath(QStringLiteral(KITEBAG_CUPS_MODULE_NAME)),
             programDir.filePath(QStringLiteral(KITEBAG_CUPS_FROM_BINARY)),
+            QStringLiteral(KITEBAG_BUILD_CUPS_MODULE),
         };
         for (const QString &place : places) {
             QLibrary library(place);
