@@ -476,7 +476,7 @@ void tst_RetainedSurface::diagramPixels_data()
     // begins; it covers the device pixels whose centres it covers, a centre
     // on its leading edge left out. For the columns from one left of the
     // flat bag's left edge to five right of it, and the rows from its top
-    // edge to six below it. A logical pixel's device pixels run from its
+    // edge to nine below it. A logical pixel's device pixels run from its
     // place up to its neighbour's.
     QTest::addColumn<QList<int>>("columnPlaces");
     QTest::addColumn<QList<int>>("rowPlaces");
@@ -488,35 +488,35 @@ void tst_RetainedSurface::diagramPixels_data()
     QTest::newRow("metric start-up at ratio 1")
         << UnitSystem::Metric << 18 << 79 << qreal(1)
         << QList<int> { 323, 324, 325, 326, 327, 328, 329 }
-        << QList<int> { 367, 368, 369, 370, 371, 372, 373 } << true;
+        << QList<int> { 367, 368, 369, 370, 371, 372, 373, 374, 375, 376 } << true;
     QTest::newRow("metric start-up at ratio 2")
         << UnitSystem::Metric << 18 << 79 << qreal(2)
         << QList<int> { 646, 648, 650, 652, 654, 656, 658 }
-        << QList<int> { 734, 736, 738, 740, 742, 744, 746 } << true;
+        << QList<int> { 734, 736, 738, 740, 742, 744, 746, 748, 750, 752 } << true;
     // Left edge 331.419 (a line over 662.837 to 664.837), top 393.75 (787.5
     // to 789.5: the centre 787.5 on the leading edge is left out), first
     // dash 331.002 (662.004 to 664.004).
     QTest::newRow("metric smallest at ratio 2")
         << UnitSystem::Metric << 7 << 15 << qreal(2)
         << QList<int> { 661, 663, 665, 667, 669, 671, 673 }
-        << QList<int> { 788, 790, 792, 794, 796, 798, 800 } << false;
+        << QList<int> { 788, 790, 792, 794, 796, 798, 800, 802, 804, 806 } << false;
     // Left edge 270.550, top 316.667, first dash 270.134.
     QTest::newRow("metric largest at ratio 1")
         << UnitSystem::Metric << 100 << 200 << qreal(1)
         << QList<int> { 270, 271, 272, 273, 274, 275, 276 }
-        << QList<int> { 317, 318, 319, 320, 321, 322, 323 } << false;
+        << QList<int> { 317, 318, 319, 320, 321, 322, 323, 324, 325, 326 } << false;
     // Left edge 324.363 (486.294 to 488.294), top 367.192 (550.538 to
     // 552.538), first dash 323.834 (485.501 to 487.501): places 1 and 2
     // device pixels apart in turn.
     QTest::newRow("imperial 7/31 at ratio 1.5")
         << UnitSystem::Imperial << 7 << 31 << qreal(1.5)
         << QList<int> { 485, 486, 488, 489, 491, 492, 494 }
-        << QList<int> { 551, 552, 554, 555, 557, 558, 560 } << true;
+        << QList<int> { 551, 552, 554, 555, 557, 558, 560, 561, 563, 564 } << true;
     // Left edge 271.165, top 316.392, first dash 270.636.
     QTest::newRow("imperial largest at ratio 1")
         << UnitSystem::Imperial << 39 << 79 << qreal(1)
         << QList<int> { 270, 271, 272, 273, 274, 275, 276 }
-        << QList<int> { 316, 317, 318, 319, 320, 321, 322 } << true;
+        << QList<int> { 316, 317, 318, 319, 320, 321, 322, 323, 324, 325 } << true;
 }
 
 // The corner pixels the dog-ear whitens, the fold line over its diagonal, the
@@ -550,6 +550,12 @@ void tst_RetainedSurface::diagramPixels()
     const auto below = [&](int column, int row) {
         return rgbAt(image, columnPlaces[column + 2] - 1, rowPlaces[row + 1] - 1);
     };
+    // The outline begins on the first device row and column of its pixels,
+    // the page's background just before them.
+    QCOMPARE(above(5, 0), Black);
+    QCOMPARE(rgbAt(image, columnPlaces[6], rowPlaces[0] - 1), White);
+    QCOMPARE(above(0, 9), Black);
+    QCOMPARE(rgbAt(image, columnPlaces[1] - 1, rowPlaces[9]), White);
     QCOMPARE(above(0, 0), White); // the outline's corner
     QCOMPARE(above(4, 0), White); // five pixels of the top edge
     QCOMPARE(colourAt(image, left + 5, top), Black);
