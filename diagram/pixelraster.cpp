@@ -44,25 +44,29 @@ PixelRaster::PixelRaster(QPainter &painter, QSize deviceSize, qreal ratio, QRgb 
 
 void PixelRaster::fillBox(double x1, double y1, double x2, double y2, QRgb rgb) const
 {
-    const int width = m_lineWidth;
-    fillDevicePixels(std::min(devicePixel(x1), devicePixel(x2)),
-                     std::min(devicePixel(y1), devicePixel(y2)),
-                     std::max(devicePixel(x1), devicePixel(x2)) + width - 1,
-                     std::max(devicePixel(y1), devicePixel(y2)) + width - 1, rgb);
+    fillRect(boxArea(x1, y1, x2, y2), rgb);
 }
 
 void PixelRaster::outlineBox(double x1, double y1, double x2, double y2, QRgb rgb) const
 {
+    const QRect box = boxArea(x1, y1, x2, y2);
     const int width = m_lineWidth;
-    const int left = std::min(devicePixel(x1), devicePixel(x2));
-    const int right = std::max(devicePixel(x1), devicePixel(x2)) + width - 1;
-    const int top = std::min(devicePixel(y1), devicePixel(y2));
-    const int bottom = std::max(devicePixel(y1), devicePixel(y2)) + width - 1;
-    fillDevicePixels(left, top, right, bottom, m_fill);
-    fillDevicePixels(left, top, right, top + width - 1, rgb);
-    fillDevicePixels(left, bottom - width + 1, right, bottom, rgb);
-    fillDevicePixels(left, top, left + width - 1, bottom, rgb);
-    fillDevicePixels(right - width + 1, top, right, bottom, rgb);
+    fillRect(box, m_fill);
+    fillDevicePixels(box.left(), box.top(), box.right(), box.top() + width - 1, rgb);
+    fillDevicePixels(box.left(), box.bottom() - width + 1, box.right(), box.bottom(), rgb);
+    fillDevicePixels(box.left(), box.top(), box.left() + width - 1, box.bottom(), rgb);
+    fillDevicePixels(box.right() - width + 1, box.top(), box.right(), box.bottom(), rgb);
+}
+
+QRect PixelRaster::boxArea(double x1, double y1, double x2, double y2) const
+{
+    // Both edges in: from the nearer corner's place to a line's width past
+    // the farther one's.
+    const int width = m_lineWidth;
+    return QRect(QPoint(std::min(devicePixel(x1), devicePixel(x2)),
+                        std::min(devicePixel(y1), devicePixel(y2))),
+                 QPoint(std::max(devicePixel(x1), devicePixel(x2)) + width - 1,
+                        std::max(devicePixel(y1), devicePixel(y2)) + width - 1));
 }
 
 void PixelRaster::pixel(double x, double y, QRgb rgb) const

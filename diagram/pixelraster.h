@@ -23,8 +23,6 @@ public:
     // pinned well outside the surface so nothing overflows; NaN goes to the
     // low end.
     static int pinnedPixel(double whole);
-    // The logical pixel whose centre lies nearest to a coordinate.
-    static int logicalPixel(double coordinate);
 
     // Paints onto `painter`, already scaled to device pixels, clipped to
     // `deviceSize`; `fill` is the inside of outlined boxes and ellipses.
@@ -44,6 +42,10 @@ private:
         int right;
     };
 
+    // The logical pixel whose centre lies nearest to a coordinate.
+    static int logicalPixel(double coordinate);
+    // The device pixels a box from (x1, y1) to (x2, y2) covers, either way round.
+    QRect boxArea(double x1, double y1, double x2, double y2) const;
     template <typename Visit>
     static void forEachDevicePixelBetween(QPoint from, QPoint to, Visit visit);
     static std::vector<Span> erodedSpans(std::vector<Span> spans, int steps);
