@@ -3,6 +3,8 @@
 
 #include "retainedsurface.h"
 
+#include "pixelraster.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -21,29 +23,19 @@ QRgb rgbOf(std::int32_t colour)
     return 0xFF000000u | (static_cast<std::uint32_t>(colour) & 0x00FFFFFFu);
 }
 
-// Whole pixel coordinates stay within this far off the surface.
-constexpr int PixelLimit = 1 << 20;
-
-// A whole number of pixels as an int. Far-off or non-finite values are pinned
-// well outside the surface so nothing overflows; NaN goes to the low end.
-int pinnedPixel(double whole)
-{
-    if (!(whole > -PixelLimit))
-        return -PixelLimit;
-    if (!(whole < PixelLimit))
-        return PixelLimit;
-    return static_cast<int>(whole);
-}
-
 // The pixels a box from (x1, y1) to (x2, y2) touches, either way round, pinned
 // as device pixels are, with a pixel's worth of margin on every side to cover
 // any rounding and a line's width at any ratio.
 QRect pixelBounds(double x1, double y1, double x2, double y2)
 {
-    const int left = std::min(pinnedPixel(std::floor(x1)), pinnedPixel(std::floor(x2)));
-    const int right = std::max(pinnedPixel(std::ceil(x1)), pinnedPixel(std::ceil(x2)));
-    const int top = std::min(pinnedPixel(std::floor(y1)), pinnedPixel(std::floor(y2)));
-    const int bottom = std::max(pinnedPixel(std::ceil(y1)), pinnedPixel(std::ceil(y2)));
+    const int left = std::min(PixelRaster::pinnedPixel(std::floor(x1)),
+                              PixelRaster::pinnedPixel(std::floor(x2)));
+    const int right = std::max(PixelRaster::pinnedPixel(std::ceil(x1)),
+                               PixelRaster::pinnedPixel(std::ceil(x2)));
+    const int top = std::min(PixelRaster::pinnedPixel(std::floor(y1)),
+                             PixelRaster::pinnedPixel(std::floor(y2)));
+    const int bottom = std::max(PixelRaster::pinnedPixel(std::ceil(y1)),
+                                PixelRaster::pinnedPixel(std::ceil(y2)));
     return QRect(QPoint(left - 1, top - 1), QPoint(right + 1, bottom + 1));
 }
 
@@ -77,7 +69,6 @@ void RetainedSurface::setDevicePixelRatio(qreal ratio)
     if (!(ratio > 0) || ratio == m_ratio)
         return;
     m_ratio = ratio;
-    m_lineWidth = std::max(1, static_cast<int>(std::lround(ratio)));
 }
 
 void RetainedSurface::paint(QPainter &painter) const
@@ -89,9 +80,10 @@ void RetainedSurface::paint(QPainter &painter) const
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.scale(1 / m_ratio, 1 / m_ratio);
     const QSize size = deviceSize();
-    fillDevicePixels(0, 0, size.width() - 1, size.height() - 1, m_background.rgb(), painter);
+    painter.fillRect(QRect(QPoint(0, 0), size), QColor::fromRgb(m_background.rgb()));
+    const PixelRaster raster(painter, size, m_ratio, FillRgb);
     for (const Operation &operation : m_operations)
-        rasterise(operation, painter);
+        rasterise(operation, raster);
     painter.restore();
 }
 
@@ -187,276 +179,28 @@ QRect RetainedSurface::boundsOf(const Operation &operation)
         | pixelBounds(centreX - radiusX, centreY - radiusY, centreX + radiusX, centreY + radiusY);
 }
 
-void RetainedSurface::rasterise(const Operation &operation, QPainter &painter) const
+void RetainedSurface::rasterise(const Operation &operation, const PixelRaster &raster)
 {
     const QRgb rgb = rgbOf(operation.colour);
-    const int width = m_lineWidth;
     switch (operation.shape) {
     case Shape::FillBox:
-    case Shape::OutlineBox: {
-        const int left = std::min(devicePixel(operation.x1), devicePixel(operation.x2));
-        const int right
-            = std::max(devicePixel(operation.x1), devicePixel(operation.x2)) + width - 1;
-        const int top = std::min(devicePixel(operation.y1), devicePixel(operation.y2));
-        const int bottom
-            = std::max(devicePixel(operation.y1), devicePixel(operation.y2)) + width - 1;
-        if (operation.shape == Shape::FillBox) {
-            fillDevicePixels(left, top, right, bottom, rgb, painter);
-            break;
-        }
-        fillDevicePixels(left, top, right, bottom, FillRgb, painter);
-        fillDevicePixels(left, top, right, top + width - 1, rgb, painter);
-        fillDevicePixels(left, bottom - width + 1, right, bottom, rgb, painter);
-        fillDevicePixels(left, top, left + width - 1, bottom, rgb, painter);
-        fillDevicePixels(right - width + 1, top, right, bottom, rgb, painter);
+        raster.fillBox(operation.x1, operation.y1, operation.x2, operation.y2, rgb);
         break;
-    }
+    case Shape::OutlineBox:
+        raster.outlineBox(operation.x1, operation.y1, operation.x2, operation.y2, rgb);
+        break;
     case Shape::Pixel:
-        fillRect(pixelArea(operation.x1, operation.y1), rgb, painter);
+        raster.pixel(operation.x1, operation.y1, rgb);
         break;
     case Shape::Line:
-        rasteriseLine(operation, rgb, painter);
+        raster.line(operation.x1, operation.y1, operation.x2, operation.y2, rgb);
         break;
     case Shape::Ellipse: {
         const double radius = operation.x2;
-        rasteriseEllipse(operation.x1, operation.y1, radius, radius * operation.aspect, rgb,
-                         painter);
+        raster.ellipse(operation.x1, operation.y1, radius, radius * operation.aspect, rgb);
         break;
     }
     }
-}
-
-void RetainedSurface::rasteriseLine(const Operation &line, QRgb rgb, QPainter &painter) const
-{
-    // Bresenham over the logical pixels, first pixel in, last pixel out, as
-    // at ratio 1. At a higher ratio the line runs through the places of those
-    // pixels, joined by Bresenham in device pixels, with a square pen a line's
-    // width across that stays off the last pixel's place. Through the very
-    // places: a line over the dog-ear's diagonal covers every pixel of it.
-    const int fromX = logicalPixel(line.x1);
-    const int fromY = logicalPixel(line.y1);
-    const int toX = logicalPixel(line.x2);
-    const int toY = logicalPixel(line.y2);
-    // Where the line starts within its first pixel, kept along its pixels.
-    const auto phase = [](double coordinate, int pixel) {
-        return std::abs(coordinate) < PixelLimit ? coordinate - pixel : 0.0;
-    };
-    const double phaseX = phase(line.x1, fromX);
-    const double phaseY = phase(line.y1, fromY);
-    const auto place
-        = [&](int x, int y) { return QPoint(devicePixel(x + phaseX), devicePixel(y + phaseY)); };
-    const QRect last(place(toX, toY), QSize(m_lineWidth, m_lineWidth));
-    const auto pen = [&](QPoint at) {
-        fillRectOutside(QRect(at, QSize(m_lineWidth, m_lineWidth)), last, rgb, painter);
-    };
-
-    const int dx = std::abs(toX - fromX);
-    const int dy = -std::abs(toY - fromY);
-    const int stepX = fromX < toX ? 1 : -1;
-    const int stepY = fromY < toY ? 1 : -1;
-    int error = dx + dy;
-    int x = fromX;
-    int y = fromY;
-    QPoint at = place(x, y);
-    while (x != toX || y != toY) {
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += stepY;
-        }
-        const QPoint next = place(x, y);
-        forEachDevicePixelBetween(at, next, pen);
-        at = next;
-    }
-}
-
-template <typename Visit>
-void RetainedSurface::forEachDevicePixelBetween(QPoint from, QPoint to, Visit visit)
-{
-    // Bresenham, first pixel in, last pixel out.
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
-    const int stepX = from.x() < to.x() ? 1 : -1;
-    const int stepY = from.y() < to.y() ? 1 : -1;
-    int error = dx + dy;
-    QPoint at = from;
-    while (at != to) {
-        visit(at);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            at.rx() += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            at.ry() += stepY;
-        }
-    }
-}
-
-void RetainedSurface::rasteriseEllipse(double centreX, double centreY, double radiusX,
-                                       double radiusY, QRgb outline, QPainter &painter) const
-{
-    // A flat, huge, far-off or non-finite ellipse paints only its centre, so
-    // that every pixel coordinate below fits an int.
-    constexpr double MaxRadius = 2 * 1024;
-    const bool sized = radiusX > 0 && radiusY > 0 && radiusX <= MaxRadius && radiusY <= MaxRadius;
-    const bool near = std::abs(centreX) < PixelLimit && std::abs(centreY) < PixelLimit;
-    if (!sized || !near) {
-        fillRect(pixelArea(centreX, centreY), outline, painter);
-        return;
-    }
-
-    // The row spans of the device pixels whose centres lie inside; the
-    // ellipse is convex, so each row's inside pixels form one run.
-    const int firstRow = static_cast<int>(std::floor(logicalToDevice(centreY - radiusY))) - 1;
-    const int lastRow = static_cast<int>(std::ceil(logicalToDevice(centreY + radiusY))) + 1;
-    const int rows = lastRow - firstRow + 1;
-
-    std::vector<Span> spans(rows, Span { 1, 0 });
-    bool any = false;
-    for (int row = 0; row < rows; ++row) {
-        const double dy = (deviceToLogical(firstRow + row) - centreY) / radiusY;
-        const double reach = 1.0 - dy * dy;
-        if (reach < 0)
-            continue;
-        const double half = radiusX * std::sqrt(reach);
-        int left = static_cast<int>(std::ceil(logicalToDevice(centreX - half)));
-        int right = static_cast<int>(std::floor(logicalToDevice(centreX + half)));
-        // The square root may be off in its last bit: settle the ends by the
-        // same test that defines the inside.
-        const auto inside = [&](int column) {
-            const double dx = (deviceToLogical(column) - centreX) / radiusX;
-            return dx * dx + dy * dy <= 1.0;
-        };
-        while (left <= right && !inside(left))
-            ++left;
-        while (inside(left - 1))
-            --left;
-        while (right >= left && !inside(right))
-            --right;
-        while (inside(right + 1))
-            ++right;
-        if (left <= right) {
-            spans[row] = { left, right };
-            any = true;
-        }
-    }
-    if (!any) {
-        fillRect(pixelArea(centreX, centreY), outline, painter);
-        return;
-    }
-
-    // The outline is what a line's width of erosion takes away: the pixels
-    // that are that many steps or fewer, left, right, up or down, from
-    // the outside.
-    const std::vector<Span> inner = erodedSpans(spans, m_lineWidth);
-    for (int row = 0; row < rows; ++row) {
-        const Span span = spans[row];
-        if (span.left > span.right)
-            continue;
-        const int y = firstRow + row;
-        const Span core = inner[row];
-        if (core.left > core.right) {
-            fillDevicePixels(span.left, y, span.right, y, outline, painter);
-            continue;
-        }
-        fillDevicePixels(core.left, y, core.right, y, FillRgb, painter);
-        fillDevicePixels(span.left, y, core.left - 1, y, outline, painter);
-        fillDevicePixels(core.right + 1, y, span.right, y, outline, painter);
-    }
-}
-
-std::vector<RetainedSurface::Span> RetainedSurface::erodedSpans(std::vector<Span> spans, int steps)
-{
-    // One step keeps a pixel whose four neighbours are all inside. The runs
-    // are convex, so a run and its neighbours' overlap is again one run.
-    const auto at = [](const std::vector<Span> &runs, int row) {
-        return row >= 0 && row < static_cast<int>(runs.size()) ? runs[row] : Span { 1, 0 };
-    };
-    for (int step = 0; step < steps; ++step) {
-        std::vector<Span> eroded(spans.size(), Span { 1, 0 });
-        for (int row = 0; row < static_cast<int>(spans.size()); ++row) {
-            const Span above = at(spans, row - 1);
-            const Span below = at(spans, row + 1);
-            const Span span = spans[row];
-            if (span.left > span.right || above.left > above.right || below.left > below.right)
-                continue;
-            eroded[row] = { std::max({ span.left + 1, above.left, below.left }),
-                            std::min({ span.right - 1, above.right, below.right }) };
-        }
-        spans = std::move(eroded);
-    }
-    return spans;
-}
-
-QRect RetainedSurface::pixelArea(double x, double y) const
-{
-    // From the pixel's place up to its neighbour's: the places of neighbouring
-    // pixels tile the image, whatever the ratio.
-    return QRect(QPoint(devicePixel(x), devicePixel(y)),
-                 QPoint(devicePixel(x + 1) - 1, devicePixel(y + 1) - 1));
-}
-
-void RetainedSurface::fillRect(const QRect &area, QRgb rgb, QPainter &painter) const
-{
-    fillDevicePixels(area.left(), area.top(), area.right(), area.bottom(), rgb, painter);
-}
-
-void RetainedSurface::fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb,
-                                      QPainter &painter) const
-{
-    const QRect common = area & hole;
-    if (common.isEmpty()) {
-        fillRect(area, rgb, painter);
-        return;
-    }
-    // Above and below the hole across the whole area, then beside it.
-    fillDevicePixels(area.left(), area.top(), area.right(), common.top() - 1, rgb, painter);
-    fillDevicePixels(area.left(), common.bottom() + 1, area.right(), area.bottom(), rgb, painter);
-    fillDevicePixels(area.left(), common.top(), common.left() - 1, common.bottom(), rgb, painter);
-    fillDevicePixels(common.right() + 1, common.top(), area.right(), common.bottom(), rgb, painter);
-}
-
-void RetainedSurface::fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb,
-                                       QPainter &painter) const
-{
-    const QSize size = deviceSize();
-    const int x0 = std::max(left, 0);
-    const int x1 = std::min(right, size.width() - 1);
-    const int y0 = std::max(top, 0);
-    const int y1 = std::min(bottom, size.height() - 1);
-    if (x0 <= x1 && y0 <= y1)
-        painter.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), QColor::fromRgb(rgb));
-}
-
-int RetainedSurface::logicalPixel(double coordinate)
-{
-    return pinnedPixel(std::floor(coordinate + 0.5));
-}
-
-int RetainedSurface::devicePixel(double coordinate) const
-{
-    // A line's width of device pixels centred on the coordinate's place
-    // starts here; at ratio 1 that is the pixel whose centre lies nearest.
-    const double offset = 0.5 * m_ratio - 0.5 * m_lineWidth + 0.5;
-    return pinnedPixel(std::floor(coordinate * m_ratio + offset));
-}
-
-double RetainedSurface::logicalToDevice(double coordinate) const
-{
-    // A coordinate names a logical pixel's centre, as a device index names
-    // its device pixel's centre.
-    return (coordinate + 0.5) * m_ratio - 0.5;
-}
-
-double RetainedSurface::deviceToLogical(int index) const
-{
-    return (index + 0.5) / m_ratio - 0.5;
 }
 
 void RetainedSurface::paintVector(QPainter &painter, const Operation &operation)

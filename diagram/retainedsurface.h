@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class PixelRaster;
 class QPainter;
 
 // The Layout page's retained surface: it keeps what was drawn until the next
@@ -83,34 +84,9 @@ private:
         float aspect;
     };
 
-    // A run of device pixels in one row, left to right; empty when left > right.
-    struct Span {
-        int left;
-        int right;
-    };
-
     void perform(const Operation &operation);
     QSize deviceSize() const;
-    void rasterise(const Operation &operation, QPainter &painter) const;
-    void rasteriseLine(const Operation &line, QRgb rgb, QPainter &painter) const;
-    template <typename Visit>
-    static void forEachDevicePixelBetween(QPoint from, QPoint to, Visit visit);
-    void rasteriseEllipse(double centreX, double centreY, double radiusX, double radiusY,
-                          QRgb outline, QPainter &painter) const;
-    static std::vector<Span> erodedSpans(std::vector<Span> spans, int steps);
-    // The device pixels of the logical pixel centred on (x, y), at its place.
-    QRect pixelArea(double x, double y) const;
-    void fillRect(const QRect &area, QRgb rgb, QPainter &painter) const;
-    void fillRectOutside(const QRect &area, const QRect &hole, QRgb rgb, QPainter &painter) const;
-    // Device pixels left..right by top..bottom, both ends included, clipped
-    // to the surface, on a painter set to device pixels without antialiasing.
-    void fillDevicePixels(int left, int top, int right, int bottom, QRgb rgb,
-                          QPainter &painter) const;
-    // The logical pixel whose centre lies nearest to a coordinate.
-    static int logicalPixel(double coordinate);
-    int devicePixel(double coordinate) const;
-    double logicalToDevice(double coordinate) const;
-    double deviceToLogical(int index) const;
+    static void rasterise(const Operation &operation, const PixelRaster &raster);
     static QRect boundsOf(const Operation &operation);
 
     static void paintVector(QPainter &painter, const Operation &operation);
@@ -118,7 +94,6 @@ private:
     QSize m_logicalSize;
     QColor m_background;
     qreal m_ratio = 1.0;
-    int m_lineWidth = 1; // in device pixels: the ratio, rounded
     std::vector<Operation> m_operations;
     QRect m_drawn; // what the retained operations cover
     QRect m_changed; // m_drawn now and before the last clear

@@ -96,26 +96,6 @@ QRgb colourAt(const QImage &image, double x, double y)
     return rgbAt(image, devicePixel(x, ratio), devicePixel(y, ratio));
 }
 
-// Where a logical pixel's device pixels begin: where a line, as wide as
-// lines are, centred on the coordinate begins. They run up to where the
-// next pixel's begin.
-int placeOf(double coordinate, qreal ratio)
-{
-    return static_cast<int>(
-        std::floor((coordinate + 0.5) * ratio - 0.5 * lineWidthAt(ratio) + 0.5));
-}
-
-// The colour in a corner of the device pixels of the logical pixel centred on
-// (x, y): above a diagonal line as wide as a line, the top-left corner stays
-// clear of it, below it the bottom-right one.
-QRgb cornerColourAt(const QImage &image, double x, double y, Qt::Corner corner)
-{
-    const qreal ratio = image.devicePixelRatio();
-    if (corner == Qt::TopLeftCorner)
-        return rgbAt(image, placeOf(x, ratio), placeOf(y, ratio));
-    return rgbAt(image, placeOf(x + 1, ratio) - 1, placeOf(y + 1, ratio) - 1);
-}
-
 // The lengths of the runs of black device pixels met on a walk from `from`
 // by `step`, up to the first white pixel or the image's edge.
 QList<int> blackRunsTowardsWhite(const QImage &image, QPoint from, QPoint step)
@@ -491,13 +471,52 @@ void tst_RetainedSurface::diagramPixels_data()
     QTest::addColumn<int>("diameter");
     QTest::addColumn<int>("length");
     QTest::addColumn<qreal>("ratio");
+    // Worked out by hand: the device pixel where a line as wide as lines are
+    // (1 device pixel at ratio 1, 2 at 1.5 and 2), centred on the coordinate,
+    // begins; it covers the device pixels whose centres it covers, a centre
+    // on its leading edge left out. For the columns from one left of the
+    // flat bag's left edge to five right of it, and the rows from its top
+    // edge to nine below it. A logical pixel's device pixels run from its
+    // place up to its neighbour's.
+    QTest::addColumn<QList<int>>("columnPlaces");
+    QTest::addColumn<QList<int>>("rowPlaces");
+    // Whether the first dash begins at the left edge's place rather than
+    // left of it, so that nothing covers the fold line's left-out last pixel.
+    QTest::addColumn<bool>("foldEndClear");
 
-    QTest::newRow("metric start-up at ratio 1") << UnitSystem::Metric << 18 << 79 << qreal(1);
-    QTest::newRow("metric start-up at ratio 2") << UnitSystem::Metric << 18 << 79 << qreal(2);
-    QTest::newRow("metric smallest at ratio 2") << UnitSystem::Metric << 7 << 15 << qreal(2);
-    QTest::newRow("metric largest at ratio 1") << UnitSystem::Metric << 100 << 200 << qreal(1);
-    QTest::newRow("imperial 7/31 at ratio 1.5") << UnitSystem::Imperial << 7 << 31 << qreal(1.5);
-    QTest::newRow("imperial largest at ratio 1") << UnitSystem::Imperial << 39 << 79 << qreal(1);
+    // Left edge 324.219, top 367.083, first dash 323.802.
+    QTest::newRow("metric start-up at ratio 1")
+        << UnitSystem::Metric << 18 << 79 << qreal(1)
+        << QList<int> { 323, 324, 325, 326, 327, 328, 329 }
+        << QList<int> { 367, 368, 369, 370, 371, 372, 373, 374, 375, 376 } << true;
+    QTest::newRow("metric start-up at ratio 2")
+        << UnitSystem::Metric << 18 << 79 << qreal(2)
+        << QList<int> { 646, 648, 650, 652, 654, 656, 658 }
+        << QList<int> { 734, 736, 738, 740, 742, 744, 746, 748, 750, 752 } << true;
+    // Left edge 331.419 (a line over 662.837 to 664.837), top 393.75 (787.5
+    // to 789.5: the centre 787.5 on the leading edge is left out), first
+    // dash 331.002 (662.004 to 664.004).
+    QTest::newRow("metric smallest at ratio 2")
+        << UnitSystem::Metric << 7 << 15 << qreal(2)
+        << QList<int> { 661, 663, 665, 667, 669, 671, 673 }
+        << QList<int> { 788, 790, 792, 794, 796, 798, 800, 802, 804, 806 } << false;
+    // Left edge 270.550, top 316.667, first dash 270.134.
+    QTest::newRow("metric largest at ratio 1")
+        << UnitSystem::Metric << 100 << 200 << qreal(1)
+        << QList<int> { 270, 271, 272, 273, 274, 275, 276 }
+        << QList<int> { 317, 318, 319, 320, 321, 322, 323, 324, 325, 326 } << false;
+    // Left edge 324.363 (486.294 to 488.294), top 367.192 (550.538 to
+    // 552.538), first dash 323.834 (485.501 to 487.501): places 1 and 2
+    // device pixels apart in turn.
+    QTest::newRow("imperial 7/31 at ratio 1.5")
+        << UnitSystem::Imperial << 7 << 31 << qreal(1.5)
+        << QList<int> { 485, 486, 488, 489, 491, 492, 494 }
+        << QList<int> { 551, 552, 554, 555, 557, 558, 560, 561, 563, 564 } << true;
+    // Left edge 271.165, top 316.392, first dash 270.636.
+    QTest::newRow("imperial largest at ratio 1")
+        << UnitSystem::Imperial << 39 << 79 << qreal(1)
+        << QList<int> { 270, 271, 272, 273, 274, 275, 276 }
+        << QList<int> { 316, 317, 318, 319, 320, 321, 322, 323, 324, 325 } << true;
 }
 
 // The corner pixels the dog-ear whitens, the fold line over its diagonal, the
@@ -508,6 +527,9 @@ void tst_RetainedSurface::diagramPixels()
     QFETCH(int, diameter);
     QFETCH(int, length);
     QFETCH(qreal, ratio);
+    QFETCH(QList<int>, columnPlaces);
+    QFETCH(QList<int>, rowPlaces);
+    QFETCH(bool, foldEndClear);
 
     RetainedSurface surface(PageSize, PageBackground);
     drawBag(surface, system, diameter, length);
@@ -519,23 +541,33 @@ void tst_RetainedSurface::diagramPixels()
     const double materialLeft = 133 - at.materialHalfWidth;
 
     // The dog-ear's white and the red below the fold, in the corners of
-    // their pixels that lie away from the fold line.
-    const auto above
-        = [&](double x, double y) { return cornerColourAt(image, x, y, Qt::TopLeftCorner); };
-    const auto below
-        = [&](double x, double y) { return cornerColourAt(image, x, y, Qt::BottomRightCorner); };
-    QCOMPARE(above(left, top), White); // the outline's corner
-    QCOMPARE(above(left + 4, top), White); // five pixels of the top edge
+    // their pixels that lie away from the fold line: the top-left corner of
+    // the pixel `column` right of the left edge and `row` below the top
+    // edge, and the bottom-right one.
+    const auto above = [&](int column, int row) {
+        return rgbAt(image, columnPlaces[column + 1], rowPlaces[row]);
+    };
+    const auto below = [&](int column, int row) {
+        return rgbAt(image, columnPlaces[column + 2] - 1, rowPlaces[row + 1] - 1);
+    };
+    // The outline begins on the first device row and column of its pixels,
+    // the page's background just before them.
+    QCOMPARE(above(5, 0), Black);
+    QCOMPARE(rgbAt(image, columnPlaces[6], rowPlaces[0] - 1), White);
+    QCOMPARE(above(0, 9), Black);
+    QCOMPARE(rgbAt(image, columnPlaces[1] - 1, rowPlaces[9]), White);
+    QCOMPARE(above(0, 0), White); // the outline's corner
+    QCOMPARE(above(4, 0), White); // five pixels of the top edge
     QCOMPARE(colourAt(image, left + 5, top), Black);
-    QCOMPARE(above(left, top + 4), White); // five pixels of the left edge
+    QCOMPARE(above(0, 4), White); // five pixels of the left edge
     QCOMPARE(colourAt(image, left, top + 6), Black);
-    QCOMPARE(above(left + 1, top + 1), White);
+    QCOMPARE(above(1, 1), White);
     for (int column = 0; column < 5; ++column)
         QCOMPARE(colourAt(image, left + column, top + 5 - column), Black);
-    QCOMPARE(below(left + 2, top + 5), Red); // below the fold
+    QCOMPARE(below(2, 5), Red); // below the fold
     // The fold line's end lies one pixel left of the bag and is left out,
-    // unless the first dash happens to start there.
-    if (placeOf(dashStart, ratio) == placeOf(left, ratio))
+    // unless the first dash covers it.
+    if (foldEndClear)
         QCOMPARE(colourAt(image, left - 1, top + 6), White);
     QCOMPARE(colourAt(image, dashStart + 2, top + 6), Black);
 
