@@ -132,15 +132,6 @@ QRadioButton *createOption(const char *name, const char *caption, QRect twips, Q
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(twipsToPixels(twips));
     option->setFont(designFont(OptionFont));
-    // In a face wider than the one the window was laid out for, the caption
-    // is narrowed to fit rather than cut.
-    const int textWidth = option->fontMetrics().horizontalAdvance(option->text());
-    const int overrun = option->sizeHint().width() - option->width();
-    if (overrun > 0 && textWidth > overrun) {
-        QFont narrower = option->font();
-        narrower.setStretch(100 * (textWidth - overrun) / textWidth);
-        option->setFont(narrower);
-    }
     QPalette palette = option->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     option->setPalette(palette);

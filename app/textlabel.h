@@ -11,8 +11,9 @@
 // A label that lays its text out once per change instead of on every repaint.
 // The value labels repaint on every step of a slider drag, and with the text
 // laid out in advance a repaint is only a blit of glyphs. Word-wrapped labels
-// paint as any QLabel. A text wider than the label, as in a face wider than
-// the one the label was sized for, is drawn narrower to fit rather than cut.
+// paint as any QLabel. A text wider than the label is drawn narrower to fit
+// rather than cut, as the unit "cm " with its padding blank is in the
+// Layout page's drawstring unit label.
 class TextLabel : public QLabel {
     Q_OBJECT
 

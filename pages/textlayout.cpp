@@ -5,8 +5,6 @@
 
 #include <QFontMetricsF>
 
-#include <algorithm>
-
 namespace {
 
 struct Token {
@@ -49,20 +47,15 @@ JustifiedLine justifyLine(const QFontMetricsF &metrics, const QString &text, qre
         x += width;
     }
 
-    JustifiedLine line;
     qreal gapScale = 1;
     if (naturalGaps > 0 && !tokens.empty()) {
         // The last word's ink, not its advance, must meet endX.
         const qreal lastInkRight = metrics.tightBoundingRect(tokens.back().text).right();
         const qreal naturalEnd = startX + naturalLastStart + lastInkRight;
         gapScale = (naturalGaps + endX - naturalEnd) / naturalGaps;
-        if (gapScale < MinimumGapScale) {
-            gapScale = MinimumGapScale;
-            const qreal laidEnd = naturalEnd - naturalGaps * (1 - gapScale);
-            line.condense = (endX - startX) / (laidEnd - startX);
-        }
     }
 
+    JustifiedLine line;
     x = startX;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].isGap) {

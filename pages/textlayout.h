@@ -15,22 +15,17 @@ struct PlacedWord {
     qreal x;
 };
 
-// A justified line: its words, placed in the font's own widths, and how much
-// the whole line is to be narrowed about its start so it ends where it must.
+// A justified line: its words, placed in the font's own widths.
 struct JustifiedLine {
     std::vector<PlacedWord> words;
-    qreal condense = 1; // 1: as placed; below 1: drawn narrower by that factor
+    // The picture renderer still scales the line by this; in Arial's metrics
+    // every line fits its measure by its gaps alone, so it stays 1.
+    qreal condense = 1;
 };
-
-// Gaps are never narrowed below this share of their natural width, so words
-// stay apart in a face wider than the one the line was measured for.
-inline constexpr qreal MinimumGapScale = 0.5;
 
 // Splits a line at its runs of spaces and places the words so that the line
 // starts at startX and the ink of its last glyph ends at endX. Every gap is
 // scaled by the same factor, so gaps keep their natural proportions (a double
-// space stays twice as wide as a single one). A line too long for its measure
-// even with its gaps at MinimumGapScale is condensed as a whole instead. A
-// single word stays at startX.
+// space stays twice as wide as a single one). A single word stays at startX.
 JustifiedLine justifyLine(const QFontMetricsF &metrics, const QString &text, qreal startX,
                           qreal endX);

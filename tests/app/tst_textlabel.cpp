@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
-// A label's text in a face wider than the one the label was sized for: it is
-// narrowed to fit, on screen and on paper alike, never cut.
+// A label's text wider than the label: it is narrowed to fit, on screen and
+// on paper alike, never cut.
 
 namespace {
 

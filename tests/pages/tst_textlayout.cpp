@@ -16,8 +16,6 @@ private slots:
     void gapsKeepTheirProportions();
     void singleWordStaysAtStart();
     void outerSpacesAreIgnored();
-    void tooLongLineIsCondensedKeepingItsSpaces_data();
-    void tooLongLineIsCondensedKeepingItsSpaces();
 
 private:
     static QFont font(int pixelSize = 353, bool bold = false)
@@ -57,7 +55,6 @@ void tst_TextLayout::lastInkMeetsEnd()
     const QFontMetricsF metrics(font);
     const JustifiedLine line = justifyLine(metrics, text, startX, endX);
     const std::vector<PlacedWord> &words = line.words;
-    QCOMPARE(line.condense, 1.0);
     QVERIFY(words.size() >= 2);
     QCOMPARE(words.front().x, startX);
     const PlacedWord &last = words.back();
@@ -96,47 +93,6 @@ void tst_TextLayout::outerSpacesAreIgnored()
     QCOMPARE(words[0].x, 0.0);
     QVERIFY(qAbs(words[1].x + metrics.tightBoundingRect(QStringLiteral("two")).right() - 4000)
             < 0.01);
-}
-
-void tst_TextLayout::tooLongLineIsCondensedKeepingItsSpaces_data()
-{
-    QTest::addColumn<QFont>("font");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<qreal>("startX");
-    QTest::addColumn<qreal>("endX");
-
-    QTest::newRow("far too long for its measure")
-        << font() << QStringLiteral("far too long for its measure") << 0.0 << 500.0;
-    // A face much wider than Arial, as on a system without Liberation Sans:
-    // a line of the Layout page's text block at its own measure.
-    QFont wide(QStringLiteral("DejaVu Sans"));
-    wide.setPixelSize(353);
-    QTest::newRow("Layout text 6 in DejaVu Sans")
-        << wide
-        << QStringLiteral("drawstring that is significantly smaller or larger than this value "
-                          "then you may have to")
-        << 306.0 << 14018.0;
-}
-
-void tst_TextLayout::tooLongLineIsCondensedKeepingItsSpaces()
-{
-    QFETCH(QFont, font);
-    QFETCH(QString, text);
-    QFETCH(qreal, startX);
-    QFETCH(qreal, endX);
-
-    const QFontMetricsF metrics(font);
-    const JustifiedLine line = justifyLine(metrics, text, startX, endX);
-    QVERIFY(line.condense < 1);
-    const qreal space = metrics.horizontalAdvance(u' ');
-    for (std::size_t i = 1; i < line.words.size(); ++i) {
-        const qreal gap = line.words[i].x - line.words[i - 1].x
-            - metrics.horizontalAdvance(line.words[i - 1].word);
-        QVERIFY2(gap >= MinimumGapScale * space - 1e-9, qPrintable(QString::number(gap)));
-    }
-    const PlacedWord &last = line.words.back();
-    const qreal inkEnd = last.x + metrics.tightBoundingRect(last.word).right();
-    QVERIFY(qAbs(startX + (inkEnd - startX) * line.condense - endX) < 0.01);
 }
 
 QTEST_MAIN(tst_TextLayout)
