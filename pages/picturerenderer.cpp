@@ -81,38 +81,6 @@ QPainterPath pixelPolyline(const std::vector<QPointF> &points, bool closed)
     return path;
 }
 
-// Qt strokes a pen wider than a device pixel as an outline it then fills,
-// which costs far more than drawing its lines apart, and more the larger the
-// figure. Where every line runs across or down and covers whole device pixels
-// (a whole-numbered device pixel ratio, the picture on whole pixels), the
-// lines apart, each carried on half the pen's width into a corner, paint the
-// same pixels as the mitred path. Empty where they would not.
-QList<QLineF> wholePixelLines(const QPainterPath &path, const QTransform &device)
-{
-    const auto whole = [](qreal value) { return value == std::round(value); };
-    if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() < 2
-        || !whole(device.m11()) || !whole(device.dx()) || !whole(device.dy()))
-        return {};
-    QList<QLineF> lines;
-    for (const QPolygonF &polygon : path.toSubpathPolygons()) {
-        const bool closed = polygon.size() > 2 && polygon.isClosed();
-        for (qsizetype i = 1; i < polygon.size(); ++i) {
-            QLineF line(polygon[i - 1], polygon[i]);
-            if (line.length() == 0)
-                continue;
-            if (line.dx() != 0 && line.dy() != 0)
-                return {};
-            const QPointF half = (line.p2() - line.p1()) / line.length() / 2;
-            if (closed || i > 1)
-                line.setP1(line.p1() - half);
-            if (closed || i + 1 < polygon.size())
-                line.setP2(line.p2() + half);
-            lines.append(line);
-        }
-    }
-    return lines;
-}
-
 } // namespace
 
 PictureRenderer::PictureRenderer(QPainter &painter)
@@ -321,11 +289,7 @@ void PictureRenderer::drawPixelPath(const QPainterPath &path, QRgb colour)
     m_painter.setWorldTransform(m_pixelTransform);
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setPen(QPen(colourOf(colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    const QList<QLineF> lines = wholePixelLines(path, m_painter.deviceTransform());
-    if (lines.isEmpty())
-        m_painter.drawPath(path);
-    else
-        m_painter.drawLines(lines);
+    m_painter.drawPath(path);
     m_painter.restore();
 }
 
