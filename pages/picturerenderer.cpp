@@ -223,16 +223,20 @@ void PictureRenderer::drawTornEdge(const QRectF &piece)
 {
     // White from the wave down past the straight bottom outline, which goes
     // with it; a little wider than the piece so its outline's corners go too.
+    // Laid out from right to left: the rasteriser keeps each pixel row's
+    // cells in a list sorted by x and searches it from the left, so the long
+    // and nearly level wave costs a row's length per cell when drawn the
+    // other way.
     constexpr qreal Below = 60;
     constexpr qreal Beside = 20;
     const std::vector<QPointF> wave = tornEdgeWave(piece);
     QPolygonF torn;
-    torn << QPointF(piece.left() - Beside, piece.bottom());
-    for (const QPointF &point : wave)
-        torn << point;
-    torn << QPointF(piece.right() + Beside, piece.bottom())
-         << QPointF(piece.right() + Beside, piece.bottom() + Below)
-         << QPointF(piece.left() - Beside, piece.bottom() + Below);
+    torn << QPointF(piece.right() + Beside, piece.bottom());
+    for (auto point = wave.rbegin(); point != wave.rend(); ++point)
+        torn << *point;
+    torn << QPointF(piece.left() - Beside, piece.bottom())
+         << QPointF(piece.left() - Beside, piece.bottom() + Below)
+         << QPointF(piece.right() + Beside, piece.bottom() + Below);
     fillPolygon(torn, PictureColour::White);
     draw(Polyline { wave });
 }
