@@ -53,5 +53,5 @@ std::vector<QPointF> wavyPath(QPointF from, QPointF to, double amplitude, int wa
 
 // The area an item can paint, in picture units: its shape with room for
 // antialiasing and pen width. A picture's text lines reach at most to
-// `pictureWidth`, where an overlong one is condensed.
+// `pictureWidth`, the picture's edge.
 QRectF itemBounds(const PictureItem &item, double pictureWidth);

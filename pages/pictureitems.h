@@ -89,8 +89,6 @@ struct HairLine {
 // A natural line with endsAt set never reaches past it: the drawings were laid
 // out with screen-hinted Arial, a few per cent narrower than the outlines, and
 // a label follows such a line, so a longer line is condensed to end there.
-// Without endsAt, a natural line is condensed only where it would run past the
-// picture's right edge.
 struct TextLine {
     QPointF start;
     QString text;

@@ -96,7 +96,6 @@ void PictureRenderer::render(const PagePicture &picture, const std::optional<QRe
                       repainted->size() / PixelsPerPictureUnit);
     m_painter.save();
     m_pixelTransform = m_painter.worldTransform();
-    m_pictureWidth = picture.width;
     m_painter.setClipRect(
         QRectF(0, 0, picture.width * PixelsPerPictureUnit, picture.height * PixelsPerPictureUnit),
         Qt::IntersectClip);
@@ -155,24 +154,21 @@ void PictureRenderer::draw(const TextLine &line)
     m_painter.setPen(colourOf(line.colour));
     const QFontMetricsF metrics(font, m_painter.device());
     if (line.justifyTo) {
-        const JustifiedLine laid = justifyLine(metrics, line.text, line.start.x(), *line.justifyTo);
-        m_painter.save();
-        m_painter.translate(line.start.x(), 0);
-        m_painter.scale(laid.condense, 1);
-        for (const PlacedWord &word : laid.words)
-            m_painter.drawText(QPointF(word.x - line.start.x(), line.start.y()), word.word);
-        m_painter.restore();
-    } else {
-        // A natural line is condensed rather than cut where it would run
-        // past its stated end or, in a wide stand-in face, the picture's edge.
+        for (const PlacedWord &word :
+             justifyLine(metrics, line.text, line.start.x(), *line.justifyTo).words)
+            m_painter.drawText(QPointF(word.x, line.start.y()), word.word);
+    } else if (line.endsAt) {
+        // A line a label follows is condensed to end where the label starts.
         const qreal inkRight = metrics.tightBoundingRect(line.text).right();
-        const qreal room = line.endsAt.value_or(m_pictureWidth) - line.start.x();
+        const qreal room = *line.endsAt - line.start.x();
         m_painter.save();
         m_painter.translate(line.start);
         if (inkRight > room && room > 0)
             m_painter.scale(room / inkRight, 1);
         m_painter.drawText(QPointF(0, 0), line.text);
         m_painter.restore();
+    } else {
+        m_painter.drawText(line.start, line.text);
     }
     m_painter.setPen(Qt::NoPen);
 }

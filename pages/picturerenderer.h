@@ -49,5 +49,4 @@ private:
 
     QPainter &m_painter;
     QTransform m_pixelTransform; // logical pixels with the picture's top-left at (0, 0)
-    double m_pictureWidth = 0; // in picture units
 };

@@ -18,9 +18,6 @@ struct PlacedWord {
 // A justified line: its words, placed in the font's own widths.
 struct JustifiedLine {
     std::vector<PlacedWord> words;
-    // The picture renderer still scales the line by this; in Arial's metrics
-    // every line fits its measure by its gaps alone, so it stays 1.
-    qreal condense = 1;
 };
 
 // Splits a line at its runs of spaces and places the words so that the line
