@@ -20,17 +20,19 @@ struct CupsModule {
 // Linking CUPS would map it, and a dozen libraries behind it, at every start;
 // the module is loaded when the first page is printed. It lies beside the
 // program in the build tree, and in a folder of the program's own when
-// installed; programs elsewhere in the build tree, the benches, find it where
-// it was built. Loaded once, from whichever thread asks first.
+// installed. Programs elsewhere in the build tree, the benches, find it where
+// it was built; an installed program never loads code from a build tree.
+// Loaded once, from whichever thread asks first.
 const CupsModule &cupsModule()
 {
     static const CupsModule module = [] {
         const QDir programDir(QCoreApplication::applicationDirPath());
-        const QString places[] = {
+        QStringList places = {
             programDir.filePath(QStringLiteral(KITEBAG_CUPS_MODULE_NAME)),
             programDir.filePath(QStringLiteral(KITEBAG_CUPS_FROM_BINARY)),
-            QStringLiteral(KITEBAG_BUILD_CUPS_MODULE),
         };
+        if (programDir.absolutePath().startsWith(QStringLiteral(KITEBAG_BUILD_DIR "/")))
+            places.append(QStringLiteral(KITEBAG_BUILD_CUPS_MODULE));
         for (const QString &place : places) {
             QLibrary library(place);
             CupsModule found {
