@@ -410,8 +410,8 @@ void MainWindow::buildShortcuts()
 void MainWindow::printShownPage()
 {
     // As the PRINT label of the page shown does; the Introduction has none.
-    PageWindow *shown = m_currentPage ? page(*m_currentPage) : nullptr;
-    if (!shown || !shown->isVisible())
+    PageWindow *shown = page(m_currentPage);
+    if (!shown->isVisible())
         return;
     if (auto *print = qobject_cast<ClickLabel *>(shown->label("PrintThisForm")))
         emit print->clicked();
@@ -443,8 +443,8 @@ void MainWindow::changeEvent(QEvent *event)
         return;
     if (isMinimized())
         hideForms();
-    else if (m_currentPage)
-        page(*m_currentPage)->show(); // where it was last placed, not moved again
+    else
+        page(m_currentPage)->show(); // where it was last placed, not moved again
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

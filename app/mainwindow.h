@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
-#include <optional>
 
 struct BagDimensions;
 class ClickLabel;
@@ -36,7 +35,7 @@ public:
     ~MainWindow() override;
 
     PageWindow *page(PageId id) const { return m_pages[static_cast<int>(id) - 1].get(); }
-    std::optional<PageId> currentPage() const { return m_currentPage; }
+    PageId currentPage() const { return m_currentPage; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -65,7 +64,7 @@ private:
     std::array<std::unique_ptr<PageWindow>, 5> m_pages;
 
     // Application state; the unit system is the unit options' selection.
-    std::optional<PageId> m_currentPage;
+    PageId m_currentPage = PageId::Layout;
 
     // The controls that the procedures write to; each carries its design
     // name as its objectName().

@@ -174,7 +174,7 @@ void tst_MainWindow::startUpState()
 
 void tst_MainWindow::startUpWindows()
 {
-    QCOMPARE(m_main->currentPage(), std::optional(PageId::Layout));
+    QCOMPARE(m_main->currentPage(), PageId::Layout);
     QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Layout) });
     QCOMPARE(m_main->centralWidget()->size(), QSize(235, 555));
     QCOMPARE(m_main->pos(), QPoint(0, 0));
@@ -447,7 +447,7 @@ void tst_MainWindow::pageButtonsShowOnePageAtATime()
     clickLabel(button.constData());
     PageWindow *shown = m_main->page(PageId(page));
     QCOMPARE(visiblePages(), QList<PageWindow *> { shown });
-    QCOMPARE(m_main->currentPage(), std::optional(PageId(page)));
+    QCOMPARE(m_main->currentPage(), PageId(page));
     QCOMPARE(shown->pos(), m_main->pos() + QPoint(238, 0));
 }
 
@@ -501,7 +501,7 @@ void tst_MainWindow::minimiseHidesRestoreShowsCurrentPage()
     QVERIFY(visiblePages().isEmpty());
     m_main->showNormal();
     QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Steps5to8) });
-    QCOMPARE(m_main->currentPage(), std::optional(PageId::Steps5to8));
+    QCOMPARE(m_main->currentPage(), PageId::Steps5to8);
 }
 
 void tst_MainWindow::exitClosesAllWindows_data()
@@ -608,7 +608,7 @@ void tst_MainWindow::linkLabelsOpenTheMakersAddresses()
 
     QCOMPARE(recorder.opened, QList<QUrl> { opened });
     QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Introduction) });
-    QCOMPARE(m_main->currentPage(), std::optional(PageId::Introduction));
+    QCOMPARE(m_main->currentPage(), PageId::Introduction);
 }
 
 KITEBAG_APP_TEST_MAIN(tst_MainWindow)

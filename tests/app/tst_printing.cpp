@@ -332,7 +332,7 @@ void tst_Printing::faultsAreReported()
     // Nothing else changes.
     QVERIFY(layout->isVisible());
     QCOMPARE(layout->label("MaterialWidthValue")->text(), before);
-    QCOMPARE(m_main->currentPage(), std::optional(PageId::Layout));
+    QCOMPARE(m_main->currentPage(), PageId::Layout);
 }
 
 void tst_Printing::noPrinterOffersAPdf_data()

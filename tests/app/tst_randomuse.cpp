@@ -451,7 +451,7 @@ public:
         PageWindow *current = m_main->page(model.currentPage);
         expect(m_main->currentPage() == model.currentPage,
                QStringLiteral("CurrentPage is %1, not %2")
-                   .arg(m_main->currentPage() ? int(*m_main->currentPage()) : 0)
+                   .arg(int(m_main->currentPage()))
                    .arg(int(model.currentPage)));
         expect(!current->isVisible() || current->pos() == m_main->pos() + QPoint(238, 0),
                QStringLiteral("the current page stands at (%1, %2)")

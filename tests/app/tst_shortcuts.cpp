@@ -104,7 +104,7 @@ QWidget *tst_Shortcuts::activate(Active active) const
 {
     QWidget *window = m_main;
     if (active == Active::ShownPage)
-        window = m_main->page(*m_main->currentPage());
+        window = m_main->page(m_main->currentPage());
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("%s did not become active", qPrintable(window->objectName()));
@@ -158,7 +158,7 @@ void tst_Shortcuts::keysOpenThePages()
     QTest::keyClick(window->windowHandle(), key, Qt::ControlModifier);
     PageWindow *shown = m_main->page(page);
     QCOMPARE(visiblePages(), QList<PageWindow *> { shown });
-    QCOMPARE(m_main->currentPage(), std::optional(page));
+    QCOMPARE(m_main->currentPage(), page);
     QCOMPARE(shown->pos(), m_main->pos() + QPoint(238, 0));
 }
 

@@ -64,7 +64,7 @@ void tst_SquaredEndsPage::sameWhateverTheSlidersAndUnits()
         setSliders(*m_main, bag->width(), bag->height());
     // The program did recalculate, and the page stayed as it was.
     QVERIFY(materialWidth->text() != widthBefore);
-    QCOMPARE(m_main->currentPage(), std::optional(PageId::SquaredEnds));
+    QCOMPARE(m_main->currentPage(), PageId::SquaredEnds);
     QCOMPARE(renderPage(squaredEndsPage()), before);
 
     if (imperial) {
