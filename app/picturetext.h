@@ -17,6 +17,13 @@ public:
 
     QString text() const { return m_text; }
 
+protected:
+    // It paints nothing, so holding the focus or losing it changes nothing
+    // to repaint: a plain widget would repaint the whole picture beneath it
+    // each time its page is opened.
+    void focusInEvent(QFocusEvent *) override { }
+    void focusOutEvent(QFocusEvent *) override { }
+
 private:
     QString m_text;
 };
