@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -81,6 +82,44 @@ QPainterPath pixelPolyline(const std::vector<QPointF> &points, bool closed)
     return path;
 }
 
+// Where a one-pixel line is wider than a device pixel, Qt strokes it as an
+// outline and rasterises that band by band, walking the whole outline for
+// each band, so a long line costs about the square of its length. Such a
+// line is drawn in pieces at least this many device pixels long instead.
+constexpr qreal PieceLength = 64;
+
+// An open one-pixel polyline in pieces. A piece ends in the middle of a level
+// stretch, on a boundary between device pixels: with its flat end there, no
+// pixel is shared with the next piece, and the pieces paint exactly the
+// pixels the whole line paints.
+std::vector<QPainterPath> levelCutPieces(const std::vector<QPointF> &points,
+                                         const QTransform &toDevice)
+{
+    std::vector<QPainterPath> pieces;
+    if (points.empty())
+        return pieces;
+    QPointF previous = pixelCentre(points.front());
+    QPainterPath piece(previous);
+    qreal lastCut = toDevice.map(previous).x();
+    for (const QPointF &units : points) {
+        const QPointF point = pixelCentre(units);
+        if (point.y() == previous.y() && point.x() != previous.x()) {
+            const QPointF middle = (previous + point) / 2;
+            const qreal cut = toDevice.map(middle).x();
+            if (cut == std::floor(cut) && std::abs(cut - lastCut) >= PieceLength) {
+                piece.lineTo(middle);
+                pieces.push_back(piece);
+                piece = QPainterPath(middle);
+                lastCut = cut;
+            }
+        }
+        piece.lineTo(point);
+        previous = point;
+    }
+    pieces.push_back(piece);
+    return pieces;
+}
+
 } // namespace
 
 PictureRenderer::PictureRenderer(QPainter &painter)
@@ -96,6 +135,10 @@ void PictureRenderer::render(const PagePicture &picture, const std::optional<QRe
                       repainted->size() / PixelsPerPictureUnit);
     m_painter.save();
     m_pixelTransform = m_painter.worldTransform();
+    m_pixelToDevice = m_painter.deviceTransform();
+    // Only on a screen: on paper a line stays one line.
+    m_cutWideLines
+        = m_painter.paintEngine()->type() == QPaintEngine::Raster && m_pixelToDevice.m11() > 1;
     m_painter.setClipRect(
         QRectF(0, 0, picture.width * PixelsPerPictureUnit, picture.height * PixelsPerPictureUnit),
         Qt::IntersectClip);
@@ -204,7 +247,12 @@ void PictureRenderer::draw(const DimensionArrow &arrow)
 
 void PictureRenderer::draw(const Polyline &line)
 {
-    drawPixelPath(pixelPolyline(line.points, line.closed), line.colour);
+    if (line.closed || !m_cutWideLines) {
+        drawPixelPath(pixelPolyline(line.points, line.closed), line.colour);
+        return;
+    }
+    for (const QPainterPath &piece : levelCutPieces(line.points, m_pixelToDevice))
+        drawPixelPath(piece, line.colour);
 }
 
 void PictureRenderer::draw(const FabricPiece &piece)

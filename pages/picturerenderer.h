@@ -49,4 +49,6 @@ private:
 
     QPainter &m_painter;
     QTransform m_pixelTransform; // logical pixels with the picture's top-left at (0, 0)
+    QTransform m_pixelToDevice;
+    bool m_cutWideLines = false; // one-pixel lines are wider than a device pixel
 };

@@ -3,8 +3,11 @@
 
 #include "pixellook.h"
 
+#include "picturegeometry.h"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <QTest>
 
 namespace {
@@ -59,6 +62,8 @@ private slots:
     void outlinedPolygon();
     void cordCrossingAndOutline_data();
     void cordCrossingAndOutline();
+    void wideLinePaintsAsOneStroke_data();
+    void wideLinePaintsAsOneStroke();
 };
 
 void tst_PictureRenderer::pictureSizes_data()
@@ -561,3 +566,75 @@ void tst_PictureRenderer::cordCrossingAndOutline()
 
 QTEST_MAIN(tst_PictureRenderer)
 #include "tst_picturerenderer.moc"
+
+void tst_PictureRenderer::wideLinePaintsAsOneStroke_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QPolygonF>("points");
+
+    // A torn edge's wave, level in short stretches, and a staircase whose
+    // level stretches are long and odd or even in length.
+    const std::vector<QPointF> edge = tornEdgeWave(pictureBox(329, 1139, 13852, 3978));
+    const QPolygonF wave(QList<QPointF>(edge.begin(), edge.end()));
+    QPolygonF stairs;
+    for (int step = 0; step < 12; ++step) {
+        stairs << unitsAt(10.5 + 40 * step, 20.5 + 3 * step)
+               << unitsAt(10.5 + 40 * step + 29 + step % 2, 20.5 + 3 * step);
+    }
+    for (qreal ratio : { 1.0, 1.5, 2.0, 3.0 }) {
+        QTest::addRow("torn edge, ratio %g", ratio) << ratio << QPointF() << wave;
+        QTest::addRow("staircase, ratio %g", ratio) << ratio << QPointF() << stairs;
+        QTest::addRow("staircase half a pixel across, ratio %g", ratio)
+            << ratio << QPointF(0.5, 0) << stairs;
+    }
+}
+
+// A one-pixel line wider than a device pixel is drawn in pieces to save time;
+// the pieces must paint what one stroke of the whole line paints.
+void tst_PictureRenderer::wideLinePaintsAsOneStroke()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QPointF, origin);
+    QFETCH(QPolygonF, points);
+
+    const auto canvas = [ratio] {
+        QImage image(QSize(541, 160) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        return image;
+    };
+    QImage pieces = canvas();
+    QPainter painter(&pieces);
+    painter.translate(origin);
+    renderPagePicture(
+        painter, PagePicture { 14300, 14300, { Polyline { { points.begin(), points.end() } } } });
+    painter.end();
+
+    // The same line as one path through the centres of the pixels its points
+    // fall in, with the renderer's pen.
+    const auto centreOf = [](QPointF point) {
+        return QPointF(std::floor(toPixels(point.x())) + 0.5,
+                       std::floor(toPixels(point.y())) + 0.5);
+    };
+    QPainterPath whole(centreOf(points.first()));
+    for (const QPointF &point : points)
+        whole.lineTo(centreOf(point));
+    QImage oneStroke = canvas();
+    painter.begin(&oneStroke);
+    painter.translate(origin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPath(whole);
+    painter.end();
+
+    // At a whole ratio every point falls on the same place either way; at
+    // another, a point of a cut can lie a rounding off the line.
+    int worst = 0;
+    for (int y = 0; y < pieces.height(); ++y) {
+        for (int x = 0; x < pieces.width(); ++x)
+            worst = std::max(worst,
+                             std::abs(qGray(pieces.pixel(x, y)) - qGray(oneStroke.pixel(x, y))));
+    }
+    QCOMPARE_LE(worst, ratio == std::floor(ratio) ? 0 : 1);
+}
