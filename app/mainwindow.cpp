@@ -19,6 +19,7 @@
 #include "textlabel.h"
 #include "unitconstants.h"
 #include "unitconversion.h"
+#include "windowbuffer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -434,6 +435,12 @@ void MainWindow::showPage(PageId id)
     chosen->activateWindow();
     if (id == PageId::Layout)
         calculateBag();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    prepareWindowBuffer(this);
 }
 
 void MainWindow::changeEvent(QEvent *event)

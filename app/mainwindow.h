@@ -38,6 +38,7 @@ public:
     PageId currentPage() const { return m_currentPage; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -12,6 +12,7 @@
 #include "readingorder.h"
 #include "retainedsurface.h"
 #include "textlabel.h"
+#include "windowbuffer.h"
 #include "windowdecorations.h"
 
 #include <QBackingStore>
@@ -30,9 +31,6 @@
 #include <QUrl>
 #include <QWindow>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 namespace {
 
 // How long the printing system has to answer each question, before the
@@ -46,23 +44,6 @@ QPageLayout usualPaper()
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
     return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-}
-
-// Maps all of a window buffer's memory at once (Linux 5.14 and later; a
-// no-op elsewhere).
-void prefaultBuffer(QPaintDevice *buffer)
-{
-#ifdef MADV_POPULATE_WRITE
-    if (!buffer || buffer->devType() != QInternal::Image)
-        return;
-    const QImage &image = *static_cast<QImage *>(buffer);
-    const auto start = reinterpret_cast<quintptr>(image.constBits());
-    const auto pageStart = start & ~quintptr(getpagesize() - 1);
-    madvise(reinterpret_cast<void *>(pageStart), start + image.sizeInBytes() - pageStart,
-            MADV_POPULATE_WRITE);
-#else
-    Q_UNUSED(buffer);
-#endif
 }
 
 void warn(QWidget *parent, const QString &text)
@@ -373,15 +354,8 @@ void PageWindow::showEvent(QShowEvent *event)
     // Before the window is mapped, so the window manager decorates it so.
     requestBareTitleBar(this);
     QWidget::showEvent(event);
-    // A page hidden by the program gave up its window buffer; it gets a new
-    // one now rather than at its first paint, so the buffer's memory can be
-    // asked of the system in one call. Touched pixel by pixel as the page
-    // paints, it would come a memory page at a time, a fault for each.
-    QBackingStore *store = backingStore();
-    if (store && store->size() != size()) {
-        store->resize(size());
-        prefaultBuffer(store->paintDevice());
-    }
+    // A page hidden by the program gave up its window buffer: a new one.
+    prepareWindowBuffer(this);
 }
 
 void PageWindow::hideEvent(QHideEvent *event)

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
+#include "windowbuffer.h"
+
+#include <QBackingStore>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+void prepareWindowBuffer(QWidget *window)
+{
+    QBackingStore *store = window->backingStore();
+    if (!store)
+        return;
+    // Sized here, the buffer is the one the first paint uses.
+    if (store->size() != window->size())
+        store->resize(window->size());
+#ifdef MADV_POPULATE_WRITE
+    // The buffer's pixels are the paint device only while a paint is open.
+    store->beginPaint(QRegion());
+    const QPaintDevice *buffer = store->paintDevice();
+    if (buffer && buffer->devType() == QInternal::Image) {
+        const auto &image = *static_cast<const QImage *>(buffer);
+        const auto start = reinterpret_cast<quintptr>(image.constBits());
+        const auto pageStart = start & ~quintptr(getpagesize() - 1);
+        madvise(reinterpret_cast<void *>(pageStart), start + image.sizeInBytes() - pageStart,
+                MADV_POPULATE_WRITE);
+    }
+    store->endPaint();
+#endif
+}
