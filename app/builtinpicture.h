@@ -13,6 +13,11 @@
 // pay for in time and memory.
 QImage loadBuiltInPicture(const QString &resource);
 
+// A picture compiled in as raw pixels (made by tools/rawpicture.cpp), shown
+// where it lies in the program's memory: nothing is decoded or copied. The
+// image is read-only; a null image if the resource is not such a picture.
+QImage builtInPixels(const QString &resource);
+
 // The window icon: the miniature, and on a screen of higher density the one
 // drawn at twice its size beside it.
 QIcon builtInWindowIcon();

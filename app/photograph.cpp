@@ -25,13 +25,14 @@ void Photograph::showPictureFor(qreal ratio)
         return;
     m_ratio = ratio;
     m_size = size();
-    const QImage original = loadBuiltInPicture(ratio > 1 ? QStringLiteral(":/bags@2x.png")
-                                                         : QStringLiteral(":/bags.png"));
+    QImage picture
+        = builtInPixels(ratio > 1 ? QStringLiteral(":/bags@2x.rgb") : QStringLiteral(":/bags.rgb"));
     // Stretched once, here, as a label with scaled contents would stretch it
-    // on every change, but without keeping the original and a copy of it
-    // beside the stretched picture.
-    QPixmap stretched = QPixmap::fromImage(
-        original.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    stretched.setDevicePixelRatio(ratio);
-    setPixmap(stretched);
+    // on every change. A picture that fills the label as it is, the one for
+    // twice the density at ratio 2, is shown where it lies, not copied.
+    const QSize filled = size() * ratio;
+    if (picture.size() != filled)
+        picture = picture.scaled(filled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    setPixmap(QPixmap::fromImage(std::move(picture)));
 }

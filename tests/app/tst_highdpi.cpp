@@ -174,9 +174,10 @@ void tst_HighDpi::photographDrawnForTheRatio()
 {
     auto *photograph = m_main->findChild<QLabel *>(QStringLiteral("Image1"));
     const qreal ratio = photograph->devicePixelRatioF();
-    const QImage drawn
-        = QImage(ratio > 1 ? QStringLiteral(":/bags@2x.png") : QStringLiteral(":/bags.png"))
-              .convertToFormat(QImage::Format_RGB32);
+    // The PNG the build turns into the program's raw pixels.
+    const QImage drawn = QImage(ratio > 1 ? QStringLiteral(KITEBAG_RESOURCES_DIR "/bags@2x.png")
+                                          : QStringLiteral(KITEBAG_RESOURCES_DIR "/bags.png"))
+                             .convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), ratio > 1 ? QSize(456, 464) : QSize(220, 148));
     const QRect area(photograph->mapTo(m_main, QPoint(0, 0)) * ratio, photograph->size() * ratio);
     QTRY_VERIFY(!backingStoreOf(m_main).isNull());
