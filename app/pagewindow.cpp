@@ -354,7 +354,8 @@ void PageWindow::showEvent(QShowEvent *event)
     // Before the window is mapped, so the window manager decorates it so.
     requestBareTitleBar(this);
     QWidget::showEvent(event);
-    // A page hidden by the program gave up its window buffer: a new one.
+    // A new window buffer, its memory mapped at once: a page hidden by the
+    // program gave its buffer up.
     prepareWindowBuffer(this);
 }
 

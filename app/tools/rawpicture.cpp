@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
         const qint64 row = qint64(picture.width()) * 4;
         written = out.write(reinterpret_cast<const char *>(picture.constScanLine(y)), row) == row;
     }
+    written = written && out.flush();
     if (!written) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
         return 1;
