@@ -9,9 +9,9 @@
 #include "pagewindow.h"
 #include "readingorder.h"
 #include "textlabel.h"
+#include "urlrecorder.h"
 
 #include <QAccessible>
-#include <QDesktopServices>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -28,17 +28,6 @@ namespace {
 
 // Where the user has taken the program before the names are read.
 enum class Stage { Start, SliderStep, UnitSwitch };
-
-// Catches what the program hands to the desktop's open action.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 } // namespace
 
@@ -407,14 +396,12 @@ void tst_Accessibility::clicksPassThePictureText()
     // Through the window, as a real click goes: the picture text lies over
     // the link labels but the click reaches them.
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
     QTest::mouseClick(m_main->findChild<QLabel *>(QStringLiteral("btnIntroduction")),
                       Qt::LeftButton);
     PageWindow *introduction = m_main->page(PageId::Introduction);
     QVERIFY(QTest::qWaitForWindowExposed(introduction));
     QLabel *mail = introduction->label("btnWebLinks_ZarvoMail");
     QTest::mouseClick(introduction->windowHandle(), Qt::LeftButton, {}, mail->geometry().center());
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     QCOMPARE(recorder.opened, QList<QUrl> { QUrl(QString::fromLatin1(MakerMailLink)) });
 
     for (PageId id :

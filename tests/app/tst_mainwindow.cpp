@@ -4,10 +4,10 @@
 #include "apptestmain.h"
 #include "mainwindow.h"
 #include "pagewindow.h"
+#include "urlrecorder.h"
 
 #include <QAccessible>
 #include <QAction>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -561,21 +561,6 @@ void tst_MainWindow::accessibleControls()
     QCOMPARE(width->text(QAccessible::Name), QStringLiteral("Material width 58.55 cm"));
 }
 
-namespace {
-
-// Catches what the program hands to the desktop's open action.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
-} // namespace
-
 void tst_MainWindow::linkLabelsOpenTheMakersAddresses_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -596,15 +581,11 @@ void tst_MainWindow::linkLabelsOpenTheMakersAddresses()
     QFETCH(QUrl, opened);
 
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
     clickLabel("btnIntroduction");
     QLabel *link = label("frm1Introduction", name.constData());
     QCOMPARE(link->text(), caption);
     QCOMPARE(link->focusPolicy(), Qt::NoFocus);
     QTest::mouseClick(link, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 
     QCOMPARE(recorder.opened, QList<QUrl> { opened });
     QCOMPARE(visiblePages(), QList<PageWindow *> { m_main->page(PageId::Introduction) });

@@ -25,13 +25,13 @@
 #include "mainwindow.h"
 #include "pageprinter.h"
 #include "pagewindow.h"
+#include "urlrecorder.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -358,17 +358,6 @@ private:
     std::function<void()> m_meanwhile;
 };
 
-// Catches what the program hands to the desktop's open action.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 // The program as a user has it: the main window with its pages, printing
 // on the recording printer.
 class Program {
@@ -376,16 +365,8 @@ public:
     Program()
         : m_main(std::make_unique<MainWindow>(&printer))
     {
-        for (const QString &scheme : { QStringLiteral("http"), QStringLiteral("mailto") })
-            QDesktopServices::setUrlHandler(scheme, &urls, "open");
         m_main->show();
         QCoreApplication::processEvents();
-    }
-
-    ~Program()
-    {
-        for (const QString &scheme : { QStringLiteral("http"), QStringLiteral("mailto") })
-            QDesktopServices::unsetUrlHandler(scheme);
     }
 
     MainWindow &main() const { return *m_main; }
