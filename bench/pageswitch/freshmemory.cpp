@@ -48,8 +48,8 @@ int main(int argc, char *argv[])
         std::vector<double> mapping, firstFill, secondFill;
         for (int round = 0; round < rounds; ++round) {
             auto start = std::chrono::steady_clock::now();
-            void *buffer = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                                -1, 0);
+            void *buffer
+                = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
             if (buffer == MAP_FAILED) {
                 std::perror("mmap");
                 return 1;
