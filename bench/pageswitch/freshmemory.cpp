@@ -8,7 +8,9 @@
 // fills it twice: the first fill pays for the new memory, the second is what
 // a kept buffer costs. Prints medians with minimum and maximum.
 //
-//   bench/pageswitch/freshmemory [ROUNDS]    (ROUNDS: 30)
+//   build/release/bench/pageswitch/freshmemory [ROUNDS]    (ROUNDS: 30)
+
+#include "pagewindow.h"
 
 #include <sys/mman.h>
 
@@ -20,10 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The page window's client area, 541 by 575 pixels of 4 bytes.
-constexpr std::size_t PageWidth = 541;
-constexpr std::size_t PageHeight = 575;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -44,7 +42,9 @@ int main(int argc, char *argv[])
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
     for (const std::size_t scale : { 1, 2 }) {
-        const std::size_t bytes = PageWidth * PageHeight * 4 * scale * scale;
+        // Four bytes a pixel, as the window system's buffers are.
+        const std::size_t bytes = std::size_t(PageWindow::ClientSize.width())
+            * std::size_t(PageWindow::ClientSize.height()) * 4 * scale * scale;
         std::vector<double> mapping, firstFill, secondFill;
         for (int round = 0; round < rounds; ++round) {
             auto start = std::chrono::steady_clock::now();
