@@ -12,6 +12,7 @@
 #include "layoutdiagram.h"
 #include "numberformat.h"
 #include "pagecontent.h"
+#include "pageplacement.h"
 #include "pagewindow.h"
 #include "photograph.h"
 #include "retainedsurface.h"
@@ -20,6 +21,7 @@
 #include "unitconstants.h"
 #include "unitconversion.h"
 #include "windowbuffer.h"
+#include "windowdecorations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,13 +29,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 
 namespace {
-
-// The page's left edge meets the right edge of the main window's client area.
-constexpr int PageOffsetX = 3570 / TwipsPerPixel;
 
 constexpr QSize ClientSize { 235, 555 };
 
@@ -139,6 +139,14 @@ QRadioButton *createOption(const char *name, const char *caption, QRect twips, Q
     return option;
 }
 
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return { client.left() - frame.left(), client.top() - frame.top(),
+             frame.right() - client.right(), frame.bottom() - client.bottom() };
+}
+
 QString text(const std::string &value)
 {
     return QString::fromStdString(value);
@@ -180,12 +188,17 @@ MainWindow::MainWindow(PagePrinter *printer)
     setWindowTitle(QStringLiteral("Zarvo Kite Bag"));
     setWindowIcon(builtInWindowIcon());
     buildMenus();
+    // The design's 20 pixels, or more where the desktop's font needs them:
+    // with the toolkit's 19 the main window would end above the page.
+    menuBar()->setMinimumHeight(20);
     buildControls();
     // Every page exists from the start, hidden until it is chosen, so that
     // every write reaches it; making them all costs about 1.5 % of start-up.
-    for (PageId id : AllPages)
-        m_pages[static_cast<int>(id) - 1]
-            = std::make_unique<PageWindow>(pageContentFor(id), *m_printer);
+    for (PageId id : AllPages) {
+        auto &page = m_pages[static_cast<int>(id) - 1];
+        page = std::make_unique<PageWindow>(pageContentFor(id), *m_printer);
+        attachPageToMain(page.get(), this);
+    }
     buildShortcuts();
     startUp();
 }
@@ -276,11 +289,15 @@ void MainWindow::startUp()
 {
     // The size first, then the place: a window placed before its size is
     // fixed may have its frame pushed off the screen's corner.
+    // The screen's corner is that of the area windows may cover, below a
+    // top panel, where the window manager would put the window anyway.
     layout()->activate();
-    move(0, 0);
+    move(screen()->availableGeometry().topLeft());
     PageWindow *layoutPage = page(PageId::Layout);
-    layoutPage->placeFrameAt(pos() + QPoint(PageOffsetX, 0));
-    layoutPage->show();
+    placeBeside(layoutPage);
+    // A page that a compositor keeps above the main window waits for it.
+    if (!compositorPlacesWindows())
+        layoutPage->show();
     m_currentPage = PageId::Layout;
     calculateBag();
 }
@@ -430,16 +447,35 @@ void MainWindow::showPage(PageId id)
     hideForms();
     PageWindow *chosen = page(id);
     // Placed while hidden, so it never shows at its old place.
-    chosen->placeFrameAt(pos() + QPoint(PageOffsetX, 0));
+    placeBeside(chosen);
     chosen->show();
     chosen->activateWindow();
     if (id == PageId::Layout)
         calculateBag();
 }
 
+void MainWindow::placeBeside(PageWindow *page)
+{
+    // A window's frame is known once the window manager has framed it. The
+    // pages share one frame, which the Layout page has from start-up on;
+    // before that the main window's stands in for it.
+    QMargins frame = frameMargins(this);
+    for (const auto &shown : m_pages) {
+        if (!frameMargins(shown.get()).isNull()) {
+            frame = frameMargins(shown.get());
+            break;
+        }
+    }
+    const QSize pageFrame = page->size().grownBy(frame);
+    page->placeFrameAt(
+        pageFramePosition(screen()->availableGeometry(), frameGeometry(), pageFrame));
+}
+
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (compositorPlacesWindows())
+        page(m_currentPage)->show();
     prepareWindowBuffer(this);
 }
 

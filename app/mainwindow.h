@@ -54,6 +54,8 @@ private:
     void printShownPage();
     void startUp();
     void showPage(PageId id);
+    // Places a hidden page beside the main window, within the screen.
+    void placeBeside(PageWindow *page);
     // What screen readers hear of the sliders and the unit choice.
     void describeSliders(const BagDimensions &bag, const QString &unit);
     void switchUnits(UnitSystem target);

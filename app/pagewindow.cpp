@@ -54,7 +54,7 @@ void warn(QWidget *parent, const QString &text)
 } // namespace
 
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(nullptr, pageWindowFlags())
     , m_content(content)
     , m_printer(printer)
 {

@@ -11,6 +11,6 @@ QString choosePlatform(const QProcessEnvironment &environment)
     if (isSet(QStringLiteral("QT_QPA_PLATFORM")))
         return {};
     if (isSet(QStringLiteral("WAYLAND_DISPLAY")) && isSet(QStringLiteral("DISPLAY")))
-        return QStringLiteral("xcb");
+        return QStringLiteral("xcb;wayland");
     return {};
 }

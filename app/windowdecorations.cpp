@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <array>
@@ -18,6 +19,26 @@ constexpr std::uint32_t DecorBorder = 1u << 1;
 constexpr std::uint32_t DecorTitle = 1u << 3;
 
 } // namespace
+
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName() == QLatin1StringView("wayland");
+}
+
+Qt::WindowFlags pageWindowFlags()
+{
+    const Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return compositorPlacesWindows() ? flags | Qt::FramelessWindowHint : flags;
+}
+
+void attachPageToMain(QWidget *page, QWidget *main)
+{
+    if (!compositorPlacesWindows())
+        return;
+    page->winId();
+    main->winId();
+    page->windowHandle()->setTransientParent(main->windowHandle());
+}
 
 void requestBareTitleBar(QWidget *window)
 {

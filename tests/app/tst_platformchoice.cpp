@@ -18,12 +18,12 @@ void tst_PlatformChoice::choice_data()
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("platform");
 
-    const QString xcb = QStringLiteral("xcb");
+    const QString x11First = QStringLiteral("xcb;wayland");
     const QString qtDecides;
     const QString wayland = QStringLiteral("WAYLAND_DISPLAY=wayland-0");
     const QString x11 = QStringLiteral("DISPLAY=:0");
 
-    QTest::newRow("Wayland with XWayland") << QStringList { wayland, x11 } << xcb;
+    QTest::newRow("Wayland with XWayland") << QStringList { wayland, x11 } << x11First;
     QTest::newRow("only Wayland") << QStringList { wayland } << qtDecides;
     QTest::newRow("only X11") << QStringList { x11 } << qtDecides;
     QTest::newRow("no display") << QStringList {} << qtDecides;
@@ -34,7 +34,7 @@ void tst_PlatformChoice::choice_data()
     QTest::newRow("user asks for a list")
         << QStringList { wayland, x11, QStringLiteral("QT_QPA_PLATFORM=wayland;xcb") } << qtDecides;
     QTest::newRow("empty QT_QPA_PLATFORM counts as unset")
-        << QStringList { wayland, x11, QStringLiteral("QT_QPA_PLATFORM=") } << xcb;
+        << QStringList { wayland, x11, QStringLiteral("QT_QPA_PLATFORM=") } << x11First;
     QTest::newRow("empty DISPLAY is no X server")
         << QStringList { wayland, QStringLiteral("DISPLAY=") } << qtDecides;
     QTest::newRow("empty WAYLAND_DISPLAY is no compositor")

@@ -154,6 +154,14 @@ frame_origin() {
     echo $((x - left)) $((y - top))
 }
 
+# Prints the row just below the outer frame.
+frame_bottom() {
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    echo $((y + h + bottom))
+}
+
 # Height of the main window's menu bar: the rows above the first black one
 # in the left margin beside the photograph.
 menu_bar_height() {

@@ -32,6 +32,7 @@ show_page() {
 }
 
 expect_eq "Layout page beside the main window at start" "$(relative_to_main)" "$beside"
+expect_eq "frames end on the same row" "$(frame_bottom "$layout")" "$(frame_bottom "$main_window")"
 first=$(client_origin "$layout")
 
 show_page introduction

@@ -14,6 +14,8 @@ expect_eq "main window frame origin" "$mx,$my" "0,0"
 read -r px py < <(frame_origin "$page_window")
 expect_eq "page frame left - main frame left" $((px - mx)) 238
 expect_eq "page frame top - main frame top" $((py - my)) 0
+expect_eq "page frame bottom - main frame bottom" \
+    $(($(frame_bottom "$page_window") - $(frame_bottom "$main_window"))) 0
 
 read -r _ _ pw ph < <(client_geometry "$page_window")
 expect_eq "page client area" "${pw}x$ph" "541x575"
