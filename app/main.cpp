@@ -8,9 +8,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
-#include <vector>
-
 int main(int argc, char *argv[])
 {
     // Set only while Qt picks its platform: programs started from here, such
@@ -19,16 +16,7 @@ int main(int argc, char *argv[])
     const QString platform = choosePlatform(QProcessEnvironment::systemEnvironment());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLatin1());
-    // On X11 the desktop links a window to its launcher by WM_CLASS: its
-    // instance name is the desktop entry's id, as is the entry's
-    // StartupWMClass. Given first, so that a -name of the user's wins.
-    char instanceOption[] = "-name";
-    char instanceName[] = KITEBAG_APP_ID;
-    std::vector<char *> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + std::min(argc, 1), { instanceOption, instanceName });
-    arguments.push_back(nullptr);
-    int argumentCount = argc + 2;
-    QApplication app(argumentCount, arguments.data());
+    QApplication app(argc, argv);
     if (!platform.isEmpty())
         qunsetenv("QT_QPA_PLATFORM");
 
