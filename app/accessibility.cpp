@@ -10,7 +10,6 @@
 #include "unitconversion.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QSlider>
 
 namespace {
@@ -212,76 +211,9 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
     return nullptr;
 }
 
-void passOn(QAccessibleEvent *event)
-{
-    // Qt hands an update to the platform only with no handler installed;
-    // whichever is installed now comes back.
-    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(installed);
-}
-
-struct PendingUpdate {
-    QPointer<QObject> object;
-    QAccessible::Event type;
-};
-
-int batchDepth = 0;
-QList<PendingUpdate> pendingUpdates;
-
-void passOnUpdate(QAccessibleEvent *event)
-{
-    // Objects left out of what screen readers see tell them nothing either:
-    // a unit switch rewrites every unit label with the same unit text.
-    QObject *object = event->object();
-    if (isUnitLabel(qobject_cast<QWidget *>(object)))
-        return;
-    const bool lastOneCounts = event->type() == QAccessible::NameChanged
-        || event->type() == QAccessible::DescriptionChanged
-        || event->type() == QAccessible::ValueChanged;
-    if (batchDepth == 0 || !object || !lastOneCounts) {
-        passOn(event);
-        return;
-    }
-    pendingUpdates.removeIf([&](const PendingUpdate &pending) {
-        return pending.object == object && pending.type == event->type();
-    });
-    pendingUpdates.append({ object, event->type() });
-}
-
-void passOnPendingUpdates()
-{
-    for (const PendingUpdate &pending : std::exchange(pendingUpdates, {})) {
-        if (!pending.object)
-            continue;
-        if (pending.type == QAccessible::ValueChanged) {
-            QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(pending.object);
-            if (!reading || !reading->valueInterface())
-                continue;
-            QAccessibleValueChangeEvent event(pending.object,
-                                              reading->valueInterface()->currentValue());
-            passOn(&event);
-        } else {
-            QAccessibleEvent event(pending.object, pending.type);
-            passOn(&event);
-        }
-    }
-}
-
 } // namespace
 
 const char *const ValueTextProperty = "kitebagValueText";
-
-AccessibleUpdateBatch::AccessibleUpdateBatch()
-{
-    ++batchDepth;
-}
-
-AccessibleUpdateBatch::~AccessibleUpdateBatch()
-{
-    if (--batchDepth == 0)
-        passOnPendingUpdates();
-}
 
 bool isUnitLabel(const QWidget *widget)
 {
@@ -300,7 +232,6 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleInterfaceFactory);
-        QAccessible::installUpdateHandler(passOnUpdate);
         return true;
     }();
     Q_UNUSED(installed);

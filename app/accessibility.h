@@ -19,14 +19,3 @@ extern const char *const ValueTextProperty;
 // Whether a widget is a label that only shows the unit beside a value. Screen
 // readers hear the unit with the value, so such labels are left out.
 bool isUnitLabel(const QWidget *widget);
-
-// While one lives, screen readers hear only the last news of each name,
-// description and value, when the last batch ends: one user action that
-// writes a value several times on its way is told once.
-class AccessibleUpdateBatch {
-public:
-    AccessibleUpdateBatch();
-    ~AccessibleUpdateBatch();
-    AccessibleUpdateBatch(const AccessibleUpdateBatch &) = delete;
-    AccessibleUpdateBatch &operator=(const AccessibleUpdateBatch &) = delete;
-};

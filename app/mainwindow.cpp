@@ -139,6 +139,16 @@ QRadioButton *createOption(const char *name, const char *caption, QRect twips, Q
     return option;
 }
 
+// Gives a slider a new range and a position within it with one change of
+// value: the range first grows to hold both, which moves nothing.
+void moveToRange(QSlider *slider, SliderRange range, int position)
+{
+    slider->setRange(std::min(slider->minimum(), range.minimum),
+                     std::max(slider->maximum(), range.maximum));
+    slider->setValue(position);
+    slider->setRange(range.minimum, range.maximum);
+}
+
 QMargins frameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
@@ -372,8 +382,6 @@ void MainWindow::updateLabels(const QString &unitText)
 
 void MainWindow::switchUnits(UnitSystem target)
 {
-    // Screen readers hear the converted values, not each step on the way.
-    const AccessibleUpdateBatch announceOnce;
     m_lengthSlider->setEnabled(false);
     m_diameterSlider->setEnabled(false);
 
@@ -395,15 +403,18 @@ void MainWindow::switchUnits(UnitSystem target)
     const double convertedDiameter = convertPosition(m_diameterSlider->value(), target);
     const double convertedLength = convertPosition(m_lengthSlider->value(), target);
 
-    // Each new range or position that moves a slider raises its change
-    // event at once, which recalculates with the new unit system.
+    // Each slider takes its new range and position in one change, and the bag
+    // is calculated once, in the new units: screen readers hear every label
+    // and value of the switch once, not each step on the way.
     const SliderRanges ranges = sliderRangesFor(target);
-    m_diameterSlider->setMinimum(ranges.diameter.minimum);
-    m_diameterSlider->setMaximum(ranges.diameter.maximum);
-    m_diameterSlider->setValue(clampedPosition(convertedDiameter, ranges.diameter));
-    m_lengthSlider->setMinimum(ranges.length.minimum);
-    m_lengthSlider->setMaximum(ranges.length.maximum);
-    m_lengthSlider->setValue(clampedPosition(convertedLength, ranges.length));
+    {
+        const QSignalBlocker quietDiameter(m_diameterSlider);
+        const QSignalBlocker quietLength(m_lengthSlider);
+        moveToRange(m_diameterSlider, ranges.diameter,
+                    clampedPosition(convertedDiameter, ranges.diameter));
+        moveToRange(m_lengthSlider, ranges.length, clampedPosition(convertedLength, ranges.length));
+    }
+    calculateBag();
 
     m_lengthSlider->setEnabled(true);
     m_diameterSlider->setEnabled(true);

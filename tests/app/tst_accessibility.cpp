@@ -21,8 +21,8 @@
 // QAccessible as the AT-SPI bridge asks: every value with its meaning and
 // unit, the sliders' values with their units and the results, each page's
 // picture text and drawing, and the page title that opening a page
-// announces. (The events they hear are counted end to end: offscreen, Qt
-// sends none.)
+// announces. (Offscreen Qt sends no events: the ones of one action are
+// counted on X11, as tst_accessibility_events.)
 
 namespace {
 
@@ -45,6 +45,8 @@ private slots:
     void sliderReadings_data();
     void sliderReadings();
     void unitChoiceTellsTheConvertedPositions();
+    void newsOfOneActionToldOnce_data();
+    void newsOfOneActionToldOnce();
     void everyLabelReadsTheTextItShows_data();
     void everyLabelReadsTheTextItShows();
 
@@ -283,6 +285,52 @@ void tst_Accessibility::unitChoiceTellsTheConvertedPositions()
     goTo(Stage::UnitSwitch);
     QCOMPARE(description("optImperial"), QStringLiteral("Diameter 7 in., length 31 in."));
     QCOMPARE(description("optMetric"), QString());
+}
+
+void tst_Accessibility::newsOfOneActionToldOnce_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::newRow("slider step") << Stage::SliderStep;
+    QTest::newRow("unit switch") << Stage::UnitSwitch;
+}
+
+// Every name, description and value that one action changes reaches the
+// screen reader once, with its final text: a switch that wrote a value on
+// its way to the converted one would be heard saying both.
+void tst_Accessibility::newsOfOneActionToldOnce()
+{
+    QFETCH(Stage, stage);
+    struct News {
+        QObject *object;
+        QAccessible::Event type;
+        bool operator==(const News &) const = default;
+    };
+    static QList<News> heard;
+    heard.clear();
+    QAccessible::setActive(true);
+    if (!QAccessible::isActive())
+        QSKIP("this platform has no accessibility bridge to tell (xcb has)");
+    const QAccessible::UpdateHandler bridge
+        = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+              heard.append({ event->object(), event->type() });
+          });
+    goTo(stage);
+    QAccessible::installUpdateHandler(bridge);
+
+    int news = 0;
+    for (const News &one : std::as_const(heard)) {
+        if (one.type != QAccessible::NameChanged && one.type != QAccessible::DescriptionChanged
+            && one.type != QAccessible::ValueChanged)
+            continue;
+        ++news;
+        QVERIFY2(heard.count(one) == 1,
+                 qPrintable(QStringLiteral("%1 told %2 times of event 0x%3")
+                                .arg(one.object->objectName())
+                                .arg(heard.count(one))
+                                .arg(int(one.type), 0, 16)));
+    }
+    qInfo("%d updates, %d of them names, descriptions and values", int(heard.size()), news);
+    QVERIFY(news > 0);
 }
 
 void tst_Accessibility::everyLabelReadsTheTextItShows_data()
