@@ -7,12 +7,17 @@
 #include "pagewindow.h"
 #include "picturetext.h"
 #include "textlabel.h"
-#include "unitconversion.h"
 
 #include <QAccessibleWidget>
 #include <QSlider>
 
 namespace {
+
+bool hasRole(const QObject *object, LabelRole role)
+{
+    const auto *label = qobject_cast<const TextLabel *>(object);
+    return label && label->role() == role;
+}
 
 class AccessibleClickLabel : public QAccessibleWidget {
 public:
@@ -171,7 +176,7 @@ private:
         QList<QWidget *> shown;
         for (QObject *object : widget()->children()) {
             auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !isUnitLabel(child))
+            if (child && !child->isWindow() && !hasRole(child, LabelRole::Unit))
                 shown.append(child);
         }
         return shown;
@@ -186,14 +191,6 @@ public:
     }
 };
 
-bool isBar(QObject *object)
-{
-    // The bars are the only text labels of the main window with no text.
-    auto *label = qobject_cast<TextLabel *>(object);
-    return label && label->text().isEmpty() && label->parentWidget()
-        && label->parentWidget()->objectName() == QLatin1StringView("MainClient");
-}
-
 QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *object)
 {
     if (auto *label = qobject_cast<ClickLabel *>(object))
@@ -204,7 +201,7 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
         return new AccessiblePictureText(pictureText);
     if (auto *slider = qobject_cast<QSlider *>(object))
         return new AccessibleSlider(slider);
-    if (isBar(object))
+    if (hasRole(object, LabelRole::Bar))
         return new AccessibleBar(static_cast<QWidget *>(object));
     if (object->objectName() == QLatin1StringView("MainClient"))
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Client);
@@ -214,19 +211,6 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
 } // namespace
 
 const char *const ValueTextProperty = "kitebagValueText";
-
-bool isUnitLabel(const QWidget *widget)
-{
-    const auto *label = qobject_cast<const QLabel *>(widget);
-    if (!label || qobject_cast<const ClickLabel *>(label))
-        return false;
-    const QString shown = label->text().trimmed();
-    for (UnitSystem system : { UnitSystem::Metric, UnitSystem::Imperial }) {
-        if (shown == QString::fromLatin1(unitTextFor(system)).trimmed())
-            return true;
-    }
-    return false;
-}
 
 void installAccessibleInterfaces()
 {

@@ -15,7 +15,3 @@ void installAccessibleInterfaces();
 // The property of a slider that holds its value as the screen shows it, with
 // its unit ("19 cm"), for screen readers.
 extern const char *const ValueTextProperty;
-
-// Whether a widget is a label that only shows the unit beside a value. Screen
-// readers hear the unit with the value, so such labels are left out.
-bool isUnitLabel(const QWidget *widget);

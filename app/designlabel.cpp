@@ -79,6 +79,7 @@ TextLabel *createDesignLabel(const LabelDesign &design, QWidget *parent, bool cl
     label->setMargin(0);
     if (design.meaning)
         label->setMeaning(QString::fromUtf8(design.meaning));
+    label->setRole(design.role);
 
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(design.look.text));

@@ -47,16 +47,16 @@ constexpr LabelLook Bar { 0xFF0000, LabelFill::Colour, 0xFF0000, true };
 constexpr LabelLook PageButton { 0xFFFFFF, LabelFill::Colour, 0x0000FF };
 
 const LabelDesign MainLabels[] = {
-    { "Shape1", QRect(0, 3600, 3495, 75), Heading, Centre, Bar, "" },
+    bar({ "Shape1", QRect(0, 3600, 3495, 75), Heading, Centre, Bar, "" }),
     { "Label10", QRect(120, 3720, 1575, 1065), Heading, Centre, White, "DIAMETER OF OPENING" },
     { "Diameter", QRect(1920, 4050, 855, 375), Heading, Right, White, "18", "Diameter of opening" },
-    { "lbl1", QRect(2820, 4050, 495, 345), Heading, Centre, White, "cm" },
-    { "Shape3", QRect(0, 5160, 3495, 75), Heading, Centre, Bar, "" },
+    unitLabel({ "lbl1", QRect(2820, 4050, 495, 345), Heading, Centre, White, "cm" }),
+    bar({ "Shape3", QRect(0, 5160, 3495, 75), Heading, Centre, Bar, "" }),
     { "Label9", QRect(240, 5400, 1215, 345), Heading, Centre, White, "LENGTH" },
     { "Length", QRect(2040, 5400, 615, 375), Heading, Right, White, "79", "Bag length" },
-    { "lbl2", QRect(2760, 5400, 495, 345), Heading, Centre, White, "cm" },
-    { "Shape2", QRect(0, 6270, 3495, 75), Heading, Centre, Bar, "" },
-    { "Shape4", QRect(0, 7800, 3495, 75), Heading, Centre, Bar, "" },
+    unitLabel({ "lbl2", QRect(2760, 5400, 495, 345), Heading, Centre, White, "cm" }),
+    bar({ "Shape2", QRect(0, 6270, 3495, 75), Heading, Centre, Bar, "" }),
+    bar({ "Shape4", QRect(0, 7800, 3495, 75), Heading, Centre, Bar, "" }),
 };
 
 struct PageButtonDesign {
@@ -81,18 +81,11 @@ const PageButtonDesign PageButtons[] = {
         "SQUARE END (Optional)" } },
 };
 
-// The labels on the pages that show the unit, and those that show an
-// allowance, which a unit switch rewrites.
+// The labels on the pages that show an allowance, which a unit switch
+// rewrites.
 struct PageLabel {
     PageId page;
     const char *name;
-};
-
-const PageLabel UnitLabels[] = {
-    { PageId::Layout, "lbl3" },     { PageId::Layout, "lbl4" },     { PageId::Layout, "lbl5" },
-    { PageId::Layout, "lbl6" },     { PageId::Layout, "lbl7" },     { PageId::Layout, "lbl8" },
-    { PageId::Layout, "lbl9" },     { PageId::Steps1to4, "lbl10" }, { PageId::Steps1to4, "lbl13" },
-    { PageId::Steps1to4, "lbl14" },
 };
 
 struct AllowanceLabel {
@@ -256,8 +249,6 @@ void MainWindow::buildControls()
     client->findChild<QLabel *>(QStringLiteral("Label10"))->setWordWrap(true);
     m_diameterValue = client->findChild<TextLabel *>(QStringLiteral("Diameter"));
     m_lengthValue = client->findChild<TextLabel *>(QStringLiteral("Length"));
-    m_diameterUnit = client->findChild<QLabel *>(QStringLiteral("lbl1"));
-    m_lengthUnit = client->findChild<QLabel *>(QStringLiteral("lbl2"));
 
     const SliderRanges metric = sliderRangesFor(UnitSystem::Metric);
     m_diameterSlider = createSlider("DiameterSlider", QStringLiteral("Diameter of opening"),
@@ -374,10 +365,12 @@ void MainWindow::describeSliders(const BagDimensions &bag, const QString &unit)
 
 void MainWindow::updateLabels(const QString &unitText)
 {
-    m_diameterUnit->setText(unitText);
-    m_lengthUnit->setText(unitText);
-    for (const PageLabel &label : UnitLabels)
-        page(label.page)->setLabelText(label.name, unitText);
+    for (TextLabel *label : findChildren<TextLabel *>()) {
+        if (label->role() == LabelRole::Unit)
+            label->setText(unitText);
+    }
+    for (PageId id : AllPages)
+        page(id)->setUnitText(unitText);
 }
 
 void MainWindow::switchUnits(UnitSystem target)

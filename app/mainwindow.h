@@ -73,8 +73,6 @@ private:
     // name as its objectName().
     TextLabel *m_diameterValue = nullptr;
     TextLabel *m_lengthValue = nullptr;
-    QLabel *m_diameterUnit = nullptr;
-    QLabel *m_lengthUnit = nullptr;
     QSlider *m_diameterSlider = nullptr;
     QSlider *m_lengthSlider = nullptr;
     QRadioButton *m_metricOption = nullptr;

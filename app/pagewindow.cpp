@@ -129,6 +129,14 @@ void PageWindow::setLabelText(const char *name, const QString &text, const QStri
     target->setValueText(text, unit);
 }
 
+void PageWindow::setUnitText(const QString &unitText)
+{
+    for (TextLabel *label : std::as_const(m_labels)) {
+        if (label->role() == LabelRole::Unit)
+            label->setText(unitText);
+    }
+}
+
 void PageWindow::printThisForm()
 {
     // A page prints one job at a time: its PRINT label stays hidden until the

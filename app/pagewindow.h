@@ -39,6 +39,9 @@ public:
     // own, goes with it to screen readers.
     void setLabelText(const char *name, const QString &text, const QString &unit = {});
 
+    // Writes the unit's text into every label of the page that shows the unit.
+    void setUnitText(const QString &unitText);
+
     // The Layout page's diagram surface; null on every other page.
     RetainedSurface *surface() const { return m_surface.get(); }
 

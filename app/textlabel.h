@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "labeldesign.h"
+
 #include <QLabel>
 #include <QStaticText>
 
@@ -33,6 +35,10 @@ public:
     // told each time that changes.
     void setValueText(const QString &text, const QString &unit = {});
 
+    // What the label is to a reader: a unit or a bar is not read on its own.
+    LabelRole role() const { return m_role; }
+    void setRole(LabelRole role) { m_role = role; }
+
     // Stands the text on this baseline, in the label's coordinates, instead
     // of hanging it from the top of the label's contents.
     void setBaseline(qreal y);
@@ -53,4 +59,5 @@ private:
     QString m_meaning;
     QString m_unit;
     std::optional<qreal> m_baseline;
+    LabelRole m_role = LabelRole::Text;
 };

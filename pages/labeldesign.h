@@ -36,6 +36,13 @@ inline constexpr LabelLook BlackOnClear { 0x000000, LabelFill::None };
 inline constexpr LabelLook WhiteOnClear { 0xFFFFFF, LabelFill::None };
 inline constexpr LabelLook Boxed { 0x000000, LabelFill::Colour, 0xFFFFFF, true };
 
+// What a label is to a reader, beyond its text.
+enum class LabelRole {
+    Text, // a caption or a value
+    Unit, // the unit beside a value, which a screen reader hears with the value
+    Bar, // a coloured bar between groups of controls
+};
+
 // One text label of a window: its object name, place and size in twips,
 // font, alignment, look and the caption it is created with.
 struct LabelDesign {
@@ -54,7 +61,21 @@ struct LabelDesign {
     // in twips from the window's top. The value stands on it in the glyphs the
     // picture draws, unhinted, so it reads as one of the line's words.
     int sentenceBaseline = 0;
+    LabelRole role = LabelRole::Text;
 };
+
+// A design as a label of another role: `unitLabel({ "lbl3", ... })`.
+constexpr LabelDesign unitLabel(LabelDesign design)
+{
+    design.role = LabelRole::Unit;
+    return design;
+}
+
+constexpr LabelDesign bar(LabelDesign design)
+{
+    design.role = LabelRole::Bar;
+    return design;
+}
 
 // A one-pixel line drawn on a page above its picture and below its labels.
 struct PlainLine {

@@ -26,6 +26,13 @@
 
 namespace {
 
+// A label that shows nothing but a unit, as a reader of the screen sees it.
+bool showsOnlyAUnit(const TextLabel *label)
+{
+    const QString shown = label->text().trimmed();
+    return shown == QStringLiteral("cm") || shown == QStringLiteral("in.");
+}
+
 // Where the user has taken the program before the names are read.
 enum class Stage { Start, SliderStep, UnitSwitch };
 
@@ -352,7 +359,9 @@ void tst_Accessibility::everyLabelReadsTheTextItShows()
         QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(label);
         const QString where = shownOn->objectName() + u'.' + label->objectName();
         QVERIFY2(reading->parent(), qPrintable(where));
-        if (isUnitLabel(label)) {
+        // Declared so in the window's label table.
+        QVERIFY2((label->role() == LabelRole::Unit) == showsOnlyAUnit(label), qPrintable(where));
+        if (showsOnlyAUnit(label)) {
             QVERIFY2(reading->parent()->indexOfChild(reading) < 0, qPrintable(where));
             return;
         }
@@ -365,7 +374,7 @@ void tst_Accessibility::everyLabelReadsTheTextItShows()
                                 .arg(where, reading->text(QAccessible::Name), label->text())));
     };
     const auto onMain = m_main->findChildren<TextLabel *>();
-    QCOMPARE(std::count_if(onMain.begin(), onMain.end(), isUnitLabel), 2);
+    QCOMPARE(std::count_if(onMain.begin(), onMain.end(), showsOnlyAUnit), 2);
     for (TextLabel *label : onMain) {
         readsWhatItShows(m_main, label);
         if (QTest::currentTestFailed())
@@ -416,7 +425,7 @@ void tst_Accessibility::pictureTextAfterTheLabels()
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(shown);
     QCOMPARE(window->indexOfChild(text), window->childCount() - 1);
     const auto labels = shown->findChildren<TextLabel *>();
-    const int units = int(std::count_if(labels.begin(), labels.end(), isUnitLabel));
+    const int units = int(std::count_if(labels.begin(), labels.end(), showsOnlyAUnit));
     QCOMPARE(window->childCount(), int(pageContentFor(page).labels.size()) - units + 1);
 }
 
