@@ -38,7 +38,7 @@ public:
     void doAction(const QString &actionName) override
     {
         if (actionName == pressAction())
-            emit label()->clicked();
+            label()->click();
     }
 
     // The keys that do what a press does, so a screen reader can tell them.

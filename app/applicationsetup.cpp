@@ -4,7 +4,7 @@
 #include "applicationsetup.h"
 
 #include "accessibility.h"
-#include "designlabel.h"
+#include "bundledfonts.h"
 #include "quietstyle.h"
 
 #include <QApplication>

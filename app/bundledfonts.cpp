@@ -3,7 +3,7 @@
 
 #include "bundledfonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -48,4 +48,22 @@ void loadBundledFontsWhereMissing()
     qWarning("No face with Arial's metrics (Liberation Sans or Arimo) and no copy of Liberation "
              "Sans in %s: the pages' texts will not fit as designed",
              qPrintable(fontFolders().join(QStringLiteral(", "))));
+}
+
+void installFontSubstitutes()
+{
+    loadBundledFontsWhereMissing();
+    // Liberation Sans and Arimo have Arial's metrics; they also stand in for
+    // the old dialog font, which would otherwise fall back to a much wider
+    // face. No other face is named, so that none is opened for nothing.
+    const QStringList standIns = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo") };
+    QFont::insertSubstitutions(QStringLiteral("Arial"), standIns);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
+
+    // The menu bar and message boxes, in the desktop's size but the face the
+    // windows are drawn in anyway: a desktop face of their own would be one
+    // more font file to open at start-up.
+    QFont menuFont = QApplication::font();
+    menuFont.setFamilies({ QStringLiteral("Arial") });
+    QApplication::setFont(menuFont);
 }

@@ -21,6 +21,9 @@ public:
     QKeySequence keyBinding() const { return m_keyBinding; }
     void setKeyBinding(const QKeySequence &keys) { m_keyBinding = keys; }
 
+    // Does what a click with the mouse does: for the keys and screen readers.
+    void click() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -3,12 +3,10 @@
 
 #include "designlabel.h"
 
-#include "bundledfonts.h"
 #include "clicklabel.h"
 #include "pagecontent.h"
 #include "textlabel.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <cmath>
@@ -20,24 +18,6 @@ QFont designFont(const FontDesign &design)
     font.setBold(design.bold);
     font.setItalic(design.italic);
     return font;
-}
-
-void installFontSubstitutes()
-{
-    loadBundledFontsWhereMissing();
-    // Liberation Sans and Arimo have Arial's metrics; they also stand in for
-    // the old dialog font, which would otherwise fall back to a much wider
-    // face. No other face is named, so that none is opened for nothing.
-    const QStringList standIns = { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo") };
-    QFont::insertSubstitutions(QStringLiteral("Arial"), standIns);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), standIns);
-
-    // The menu bar and message boxes, in the desktop's size but the face the
-    // windows are drawn in anyway: a desktop face of their own would be one
-    // more font file to open at start-up.
-    QFont menuFont = QApplication::font();
-    menuFont.setFamilies({ QStringLiteral("Arial") });
-    QApplication::setFont(menuFont);
 }
 
 namespace {

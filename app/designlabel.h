@@ -17,9 +17,3 @@ class QFont;
 // A design font at its pixel size (points at 96 dots per inch), so the layout
 // holds whatever DPI the screen reports.
 QFont designFont(const FontDesign &design);
-
-// Lets the old face names of the design resolve to metric-compatible fonts,
-// loading the program's own copy where the system has none, and gives the
-// application's default font (menu bar, messages) that face too. Widgets
-// made before take the default font as it was.
-void installFontSubstitutes();

@@ -198,7 +198,7 @@ MainWindow::MainWindow(PagePrinter *printer)
     // Every page exists from the start, hidden until it is chosen, so that
     // every write reaches it; making them all costs about 1.5 % of start-up.
     for (PageId id : AllPages) {
-        auto &page = m_pages[static_cast<int>(id) - 1];
+        auto &page = m_pages[pageIndex(id)];
         page = std::make_unique<PageWindow>(pageContentFor(id), *m_printer);
         attachPageToMain(page.get(), this);
     }
@@ -436,7 +436,7 @@ void MainWindow::printShownPage()
     if (!shown->isVisible())
         return;
     if (auto *print = qobject_cast<ClickLabel *>(shown->label("PrintThisForm")))
-        emit print->clicked();
+        print->click();
 }
 
 void MainWindow::hideForms()

@@ -34,7 +34,7 @@ public:
     explicit MainWindow(PagePrinter *printer = nullptr);
     ~MainWindow() override;
 
-    PageWindow *page(PageId id) const { return m_pages[static_cast<int>(id) - 1].get(); }
+    PageWindow *page(PageId id) const { return m_pages[pageIndex(id)].get(); }
     PageId currentPage() const { return m_currentPage; }
 
 protected:

@@ -184,7 +184,7 @@ const PageContent &pageContentFor(PageId page)
 {
     static const PageContent pages[]
         = { introduction(), layout(), stepsOneToFour(), stepsFiveToEight(), squaredEnds() };
-    return pages[static_cast<int>(page) - 1];
+    return pages[pageIndex(page)];
 }
 
 QPoint twipsToPixels(QPoint twips)

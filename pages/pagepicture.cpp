@@ -14,5 +14,5 @@ const PagePicture &pictureFor(PageId page)
         introductionPicture(),     layoutPicture(),      stepsOneToFourPicture(),
         stepsFiveToEightPicture(), squaredEndsPicture(),
     };
-    return pictures[static_cast<int>(page) - 1];
+    return pictures[pageIndex(page)];
 }

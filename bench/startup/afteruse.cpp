@@ -49,7 +49,7 @@ void click(QWidget *window, const char *name)
         QCoreApplication::exit(1);
         return;
     }
-    emit label->clicked();
+    label->click();
 }
 
 } // namespace

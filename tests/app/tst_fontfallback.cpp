@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "bundledfonts.h"
 #include "designlabel.h"
 #include "pagepicture.h"
 

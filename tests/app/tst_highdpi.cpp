@@ -150,7 +150,7 @@ void tst_HighDpi::pageShownAgainIsWhole()
     setBag(100, 200);
     QTRY_COMPARE(onScreen(), fullRepaint());
     const auto showPage = [this](const char *button) {
-        emit m_main->findChild<ClickLabel *>(QLatin1StringView(button))->clicked();
+        m_main->findChild<ClickLabel *>(QLatin1StringView(button))->click();
     };
     showPage("btnSteps1to4");
     PageWindow *steps = m_main->page(PageId::Steps1to4);
