@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "bundledfonts.h"
-#include "designlabel.h"
 #include "pagepicture.h"
 
 #include <QFontInfo>
