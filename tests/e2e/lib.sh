@@ -234,6 +234,22 @@ print_shown_page() {
     echo "$pdfs"
 }
 
+# The number of PDF files the private printer has written.
+printed_pdfs() { find "$KITEBAG_PDF_DIR" -name '*.pdf' | wc -l; }
+
+# Stops the private scheduler (SIGSTOP), as a printing system that hangs, and
+# lets it run again. A test that stops it resumes it whatever becomes of the
+# test, as every later printing test needs it. KITEBAG_CUPSD_PID names it.
+signal_scheduler() {
+    # Under sudo the recorded process may be sudo itself, with cupsd its child.
+    local pid as_root=()
+    pid=$(pgrep -x -P "$KITEBAG_CUPSD_PID" cupsd || echo "$KITEBAG_CUPSD_PID")
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo -n)
+    "${as_root[@]}" kill "-$1" "$pid"
+}
+stop_scheduler() { signal_scheduler STOP; }
+resume_scheduler() { signal_scheduler CONT 2>/dev/null || true; }
+
 # Waits for a message box about printing and closes it with Escape. The box
 # carries the program's name, as the main window does: "$1" names what it is
 # about, for the failure.
