@@ -160,9 +160,10 @@ QString popplerSays(const QString &tool, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Where the printing system's socket should be: nothing, a socket that no
-// scheduler listens on (as a killed one leaves behind), or a scheduler that
-// takes connections but never answers, as a stopped one does.
+// The printing system at `path` for as long as this lives (CUPS_SERVER names
+// it): nothing, a socket that no scheduler listens on (as a killed one leaves
+// behind), or a scheduler that takes connections but never answers, as a
+// stopped one does.
 class SchedulerSocket {
 public:
     enum Kind { Missing, Refusing, Silent };
@@ -170,6 +171,7 @@ public:
     SchedulerSocket(Kind kind, const QString &path)
         : m_path(path)
     {
+        qputenv("CUPS_SERVER", QFile::encodeName(path));
         if (kind == Missing)
             return;
         m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -187,6 +189,7 @@ public:
         if (m_socket >= 0)
             ::close(m_socket);
         QFile::remove(m_path);
+        qunsetenv("CUPS_SERVER");
     }
 
     bool ready() const { return m_ready; }
@@ -250,7 +253,6 @@ void tst_Printing::cleanup()
 {
     delete m_main;
     delete m_printer;
-    qunsetenv("CUPS_SERVER");
 }
 
 bool tst_Printing::clickPrint(PageWindow *page, int seconds)
@@ -553,10 +555,9 @@ void tst_Printing::systemPrinterTellsWhy()
     QFETCH(bool, offersPdf);
 
     QTemporaryDir dir;
-    const QString socketPath = dir.filePath(QStringLiteral("cups.sock"));
-    SchedulerSocket scheduler(SchedulerSocket::Kind(socket), socketPath);
+    SchedulerSocket scheduler(SchedulerSocket::Kind(socket),
+                              dir.filePath(QStringLiteral("cups.sock")));
     QVERIFY(scheduler.ready());
-    qputenv("CUPS_SERVER", QFile::encodeName(socketPath));
     QFile notALibrary(dir.filePath(QStringLiteral("not a library.so")));
     QVERIFY(notALibrary.open(QIODevice::WriteOnly));
     notALibrary.write("not a library");
@@ -593,10 +594,9 @@ void tst_Printing::jobOutcomeTellsWhetherTheJobWasSent()
     QFETCH(int, outcome);
 
     QTemporaryDir dir;
-    const QString socketPath = dir.filePath(QStringLiteral("cups.sock"));
-    SchedulerSocket scheduler(SchedulerSocket::Kind(socket), socketPath);
+    SchedulerSocket scheduler(SchedulerSocket::Kind(socket),
+                              dir.filePath(QStringLiteral("cups.sock")));
     QVERIFY(scheduler.ready());
-    qputenv("CUPS_SERVER", QFile::encodeName(socketPath));
 
     // On a thread of its own, as libcups keeps its settings per thread.
     SystemPrinter printer;
