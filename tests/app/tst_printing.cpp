@@ -5,6 +5,7 @@
 #include "backgroundcall.h"
 #include "pagedriver.h"
 #include "pageprinter.h"
+#include "recordeddrawing.h"
 #include "systemprinter.h"
 
 #include <QApplication>
@@ -100,7 +101,8 @@ private:
         std::unique_lock lock(mutex);
         stopped.wait(lock, stop, [] { return false; });
         if (lingers)
-            std::this_thread::sleep_for(BackgroundCall<int>::StopGrace + std::chrono::seconds(1));
+            std::this_thread::sleep_for(BackgroundCall<JobOutcome>::StopGrace
+                                        + std::chrono::seconds(1));
     }
 };
 
@@ -141,12 +143,23 @@ int countPixels(const QImage &image, QRgb colour)
     return count;
 }
 
-QImage paperImage(PageWindow *page)
+// The page as renderForPaper() draws it onto an image; `recorded`: drawn
+// first into a recording at a printer's resolution and then again from it,
+// as a page goes to paper.
+QImage paperImage(PageWindow *page, bool recorded = true)
 {
     QImage paper(page->size(), QImage::Format_ARGB32);
     paper.fill(Qt::green);
     QPainter painter(&paper);
-    page->renderForPaper(painter);
+    if (!recorded) {
+        page->renderForPaper(painter);
+        return paper;
+    }
+    RecordedDrawing recording(page->size(), 1200);
+    QPainter recorder(&recording);
+    page->renderForPaper(recorder);
+    recorder.end();
+    recording.replay(painter);
     return paper;
 }
 
@@ -285,6 +298,8 @@ void tst_Printing::paperLeavesOutThePrintLabel()
     const QImage paper = paperImage(shown);
     QCOMPARE(countPixels(paper, 0xFFC0C0), 0);
     QVERIFY(countPixels(paper, 0xFFFF00) > 500);
+    // The recording kept every call: drawn again, it is the page drawn directly.
+    QCOMPARE(paper, paperImage(shown, false));
     // And the page on screen still has its PRINT label.
     QImage screen(shown->size(), QImage::Format_ARGB32);
     shown->render(&screen);
