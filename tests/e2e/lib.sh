@@ -217,15 +217,20 @@ start_printing_app() {
     trap 'rm -rf "$work"; stop_app' EXIT
 }
 
+# Waits for a PDF from the private cups-pdf queue, and for the queue to empty.
+wait_for_printout() {
+    wait_until 60 bash -c "[ \$(find '$KITEBAG_PDF_DIR' -name '*.pdf' | wc -l) -ge 1 ]" ||
+        fail "no PDF from the printer within 60 s (jobs: $(lpstat -W all -o 2>&1 | tr '\n' ' '))"
+    wait_until 30 bash -c '[ -z "$(lpstat -o 2>/dev/null)" ]' || fail "print job still queued"
+}
+
 # Clicks PRINT on the page shown and waits for exactly one PDF from the
 # private cups-pdf queue; its path goes to stdout.
 print_shown_page() {
     find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
     # The PRINT label sits in the page's bottom-right corner.
     click_at "$page_window" 521 566
-    wait_until 60 bash -c "[ \$(find '$KITEBAG_PDF_DIR' -name '*.pdf' | wc -l) -ge 1 ]" ||
-        fail "no PDF from the printer within 60 s (jobs: $(lpstat -W all -o 2>&1 | tr '\n' ' '))"
-    wait_until 30 bash -c '[ -z "$(lpstat -o 2>/dev/null)" ]' || fail "print job still queued"
+    wait_for_printout
     sleep 1
     local pdfs
     pdfs=$(find "$KITEBAG_PDF_DIR" -name '*.pdf')

@@ -27,9 +27,7 @@ press_keys Right Right Right Right Right
 sleep 2.4
 resume_scheduler
 
-wait_until 60 bash -c "[ \$(find '$KITEBAG_PDF_DIR' -name '*.pdf' | wc -l) -ge 1 ]" ||
-    fail "no PDF within 60 s of the press"
-wait_until 30 bash -c '[ -z "$(lpstat -o 2>/dev/null)" ]' || fail "print job still queued"
+wait_for_printout
 # A second printout of the same press would come within this.
 sleep 5
 expect_eq "printouts of one press" "$(printed_pdfs)" 1
