@@ -13,11 +13,15 @@
 
 // Runs a call that may block, such as one to the printing system, on a
 // thread of its own, and hands its result to `done` on the windows' thread.
-// If no result has come within `limit`, `done` gets none at once and the call
-// is asked to stop; whatever it returns later is dropped. The call lives as a
-// child of `owner`: an owner that goes asks it to stop and waits for it.
+// If no result has come within `limit`, the call is asked to stop, and has a
+// moment more to say how far it got; a call that does not, gives `done` no
+// result, and whatever it returns later is dropped. The call lives as a child
+// of `owner`: an owner that goes asks it to stop and waits for it.
 template <typename Result> class BackgroundCall : public QObject {
 public:
+    // How long a call asked to stop has to say how far it got.
+    static constexpr std::chrono::seconds StopGrace { 2 };
+
     using Call = std::function<Result(std::stop_token)>;
     using Done = std::function<void(std::optional<Result>)>;
 
@@ -33,7 +37,7 @@ private:
     {
         QTimer::singleShot(limit, this, [this] {
             m_thread.request_stop();
-            answer(std::nullopt);
+            QTimer::singleShot(StopGrace, this, [this] { answer(std::nullopt); });
         });
         m_thread = std::jthread([this, call = std::move(call)](std::stop_token stop) {
             std::optional<Result> result = call(stop);

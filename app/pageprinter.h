@@ -16,7 +16,9 @@ struct PrintDestination {
     enum Status {
         Found,
         NoDefault, // the printing system answered: it has none
-        NoAnswer, // the printing system could not be reached, or did not answer
+        NoAnswer, // the printing system took the question but did not answer in time
+        NoPrintingSystem, // none runs: nothing took the question
+        NoPrintingModule, // this installation's printing support is missing or broken
     };
     Status status = NoAnswer;
     QString name;
@@ -24,7 +26,12 @@ struct PrintDestination {
 };
 
 // What became of a job sent to a destination.
-enum class JobOutcome { Printed, NotPrinted, NoAnswer };
+enum class JobOutcome {
+    Printed,
+    NotPrinted, // the printing system did not take it
+    NoAnswer, // no answer came before the job was sent whole: it cannot print
+    Unconfirmed, // it was sent whole, but no answer came: it may still print
+};
 
 // The world outside that printing a page needs: the printing system and the
 // user's choice of a file. The program asks the system; tests put a recorder
@@ -34,8 +41,8 @@ public:
     virtual ~PagePrinter() = default;
 
     // These two may block for as long as the printing system does, so they
-    // run off the windows' thread; once `stop` is requested their answer is
-    // no longer wanted, and they should return soon.
+    // run off the windows' thread; once `stop` is requested they should give
+    // up waiting and soon say how far they got.
     virtual PrintDestination defaultDestination(std::stop_token stop) = 0;
     virtual JobOutcome print(const QString &destination, const QString &title,
                              const QByteArray &pdf, std::stop_token stop)

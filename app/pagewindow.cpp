@@ -10,6 +10,7 @@
 #include "pageprinter.h"
 #include "picturetext.h"
 #include "readingorder.h"
+#include "recordeddrawing.h"
 #include "retainedsurface.h"
 #include "textlabel.h"
 #include "windowbuffer.h"
@@ -36,6 +37,9 @@ namespace {
 // How long the printing system has to answer each question, before the
 // user is told that it did not.
 constexpr std::chrono::seconds AnswerLimit { 5 };
+
+// The resolution of the PDF that a page goes to paper as.
+constexpr int PaperResolution = 1200;
 
 // Paper for a PDF that no printer describes: the usual sheet of the user's
 // locale, with margins that a printer can print within.
@@ -146,29 +150,46 @@ void PageWindow::printThisForm()
     if (!print || print->isHidden())
         return;
     print->hide();
+    // The page goes to paper as it is now, whatever the sliders do while the
+    // printing system answers.
+    const std::shared_ptr<const RecordedDrawing> page = recordForPaper();
     BackgroundCall<PrintDestination>::start(
         this, AnswerLimit,
         [&printer = m_printer](std::stop_token stop) { return printer.defaultDestination(stop); },
-        [this](std::optional<PrintDestination> destination) {
-            printOn(destination.value_or(PrintDestination {}));
+        [this, page](std::optional<PrintDestination> destination) {
+            printOn(destination.value_or(PrintDestination {}), *page);
         });
 }
 
-void PageWindow::printOn(const PrintDestination &destination)
+void PageWindow::printOn(const PrintDestination &destination, const RecordedDrawing &page)
 {
     switch (destination.status) {
     case PrintDestination::Found:
         break;
     case PrintDestination::NoDefault:
-        label("PrintThisForm")->show();
-        offerPdfInstead();
+        offerPdfInstead(page,
+                        QStringLiteral("There is no default printer, so the page was not printed.\n"
+                                       "Set up a printer in your system settings and try again."));
+        return;
+    case PrintDestination::NoPrintingSystem:
+        offerPdfInstead(
+            page,
+            QStringLiteral("No printing system is running, so the page was not printed.\n"
+                           "Set up a printer in your system settings and try again."));
+        return;
+    case PrintDestination::NoPrintingModule:
+        offerPdfInstead(page,
+                        QStringLiteral("The printing support of this installation is missing, so "
+                                       "the page was not printed.\n"
+                                       "Reinstall Zarvo Kite Bag to print."));
         return;
     case PrintDestination::NoAnswer:
         printingDone(JobOutcome::NoAnswer, {});
         return;
     }
 
-    const QByteArray pdf = paperPdf(destination.paper.isValid() ? destination.paper : usualPaper());
+    const QByteArray pdf
+        = paperPdf(page, destination.paper.isValid() ? destination.paper : usualPaper());
     if (pdf.isEmpty()) {
         printingDone(JobOutcome::NotPrinted, destination.name);
         return;
@@ -178,7 +199,8 @@ void PageWindow::printOn(const PrintDestination &destination)
         [&printer = m_printer, name = destination.name, title = documentName(),
          pdf](std::stop_token stop) { return printer.print(name, title, pdf, stop); },
         [this, name = destination.name](std::optional<JobOutcome> outcome) {
-            printingDone(outcome.value_or(JobOutcome::NoAnswer), name);
+            // A job that never said how far it got may have been sent.
+            printingDone(outcome.value_or(JobOutcome::Unconfirmed), name);
         });
 }
 
@@ -196,14 +218,20 @@ void PageWindow::printingDone(JobOutcome outcome, const QString &printerName)
              QStringLiteral("The printing system did not answer, so the page was not printed.\n"
                             "Try again later."));
         break;
+    case JobOutcome::Unconfirmed:
+        // Said so that the user does not print the page twice.
+        warn(this,
+             QStringLiteral("The page was sent, but the printing system did not answer.\n"
+                            "It may still print once the printing system answers again, so "
+                            "look at the printer before you print the page again."));
+        break;
     }
 }
 
-void PageWindow::offerPdfInstead()
+void PageWindow::offerPdfInstead(const RecordedDrawing &page, const QString &why)
 {
-    QMessageBox offer(QMessageBox::Warning, QStringLiteral("Zarvo Kite Bag"),
-                      QStringLiteral("There is no default printer, so the page was not printed.\n"
-                                     "Set up a printer in your system settings and try again."),
+    label("PrintThisForm")->show();
+    QMessageBox offer(QMessageBox::Warning, QStringLiteral("Zarvo Kite Bag"), why,
                       QMessageBox::Save | QMessageBox::Close, this);
     offer.setInformativeText(QStringLiteral("You can save the page as a PDF file instead."));
     offer.button(QMessageBox::Save)->setText(QStringLiteral("Save as PDF…"));
@@ -222,7 +250,7 @@ void PageWindow::offerPdfInstead()
         return;
     // Written whole or not at all: a file that was there stays as it was.
     QSaveFile file(fileName);
-    const QByteArray pdf = paperPdf(usualPaper());
+    const QByteArray pdf = paperPdf(page, usualPaper());
     if (!pdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size()
         && file.commit())
         return;
@@ -231,7 +259,7 @@ void PageWindow::offerPdfInstead()
              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }
 
-QByteArray PageWindow::paperPdf(const QPageLayout &paper)
+QByteArray PageWindow::paperPdf(const RecordedDrawing &page, const QPageLayout &paper)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -240,6 +268,7 @@ QByteArray PageWindow::paperPdf(const QPageLayout &paper)
     writer.setTitle(documentName());
     writer.setCreator(QStringLiteral("Zarvo Kite Bag"));
     writer.setPageLayout(paper);
+    writer.setResolution(PaperResolution);
 
     QPainter painter;
     if (!painter.begin(&writer))
@@ -252,8 +281,16 @@ QByteArray PageWindow::paperPdf(const QPageLayout &paper)
     painter.translate((area.width() - pageSize.width() * scale) / 2,
                       (area.height() - pageSize.height() * scale) / 2);
     painter.scale(scale, scale);
-    renderForPaper(painter);
+    page.replay(painter);
     return painter.end() ? pdf : QByteArray();
+}
+
+std::shared_ptr<const RecordedDrawing> PageWindow::recordForPaper()
+{
+    auto page = std::make_shared<RecordedDrawing>(size(), PaperResolution);
+    QPainter painter(page.get());
+    renderForPaper(painter);
+    return page;
 }
 
 QString PageWindow::documentName() const

@@ -12,6 +12,7 @@
 class PagePrinter;
 class QLabel;
 class QPageLayout;
+class RecordedDrawing;
 struct PrintDestination;
 enum class JobOutcome;
 class RetainedSurface;
@@ -69,14 +70,17 @@ private:
     void paintPage(QPainter &painter, Medium medium, const QRect &repainted);
     void paintPicture(QPainter &painter, Medium medium, const QRect &repainted);
     static void paintLabel(QPainter &painter, const TextLabel &label);
-    // The page as one PDF page of `paper`, fitted to its printable area;
-    // printed and saved alike.
-    QByteArray paperPdf(const QPageLayout &paper);
+    // The page as renderForPaper() draws it now, kept to be drawn on paper.
+    std::shared_ptr<const RecordedDrawing> recordForPaper();
+    // A page recorded for paper as one PDF page of `paper`, fitted to its
+    // printable area; printed and saved alike.
+    QByteArray paperPdf(const RecordedDrawing &page, const QPageLayout &paper);
     // "Zarvo Kite Bag - Layout": the print job's title and the PDF's name.
     QString documentName() const;
-    void printOn(const PrintDestination &destination);
+    void printOn(const PrintDestination &destination, const RecordedDrawing &page);
     void printingDone(JobOutcome outcome, const QString &printerName);
-    void offerPdfInstead();
+    // Says `why` the page was not printed, and offers to save it as a PDF.
+    void offerPdfInstead(const RecordedDrawing &page, const QString &why);
 
     const PageContent &m_content;
     PagePrinter &m_printer;

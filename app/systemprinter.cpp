@@ -3,8 +3,6 @@
 
 #include "systemprinter.h"
 
-#include "cups/kitebagcups.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -12,42 +10,21 @@
 
 namespace {
 
-struct CupsModule {
-    decltype(&kitebag_cups_default_paper) defaultPaper = nullptr;
-    decltype(&kitebag_cups_print) print = nullptr;
-};
-
 // Linking CUPS would map it, and a dozen libraries behind it, at every start;
 // the module is loaded when the first page is printed. It lies beside the
 // program in the build tree, and in a folder of the program's own when
 // installed. Programs elsewhere in the build tree, the benches, find it where
 // it was built; an installed program never loads code from a build tree.
-// Loaded once, from whichever thread asks first.
-const CupsModule &cupsModule()
+QStringList programModulePlaces()
 {
-    static const CupsModule module = [] {
-        const QDir programDir(QCoreApplication::applicationDirPath());
-        QStringList places = {
-            programDir.filePath(QStringLiteral(KITEBAG_CUPS_MODULE_NAME)),
-            programDir.filePath(QStringLiteral(KITEBAG_CUPS_FROM_BINARY)),
-        };
-        if (programDir.absolutePath().startsWith(QStringLiteral(KITEBAG_BUILD_DIR "/")))
-            places.append(QStringLiteral(KITEBAG_BUILD_CUPS_MODULE));
-        for (const QString &place : places) {
-            QLibrary library(place);
-            CupsModule found {
-                reinterpret_cast<decltype(&kitebag_cups_default_paper)>(
-                    library.resolve("kitebag_cups_default_paper")),
-                reinterpret_cast<decltype(&kitebag_cups_print)>(
-                    library.resolve("kitebag_cups_print")),
-            };
-            if (found.defaultPaper && found.print)
-                return found;
-        }
-        qWarning("Zarvo Kite Bag: no CUPS module (%s), so no printer", KITEBAG_CUPS_FROM_BINARY);
-        return CupsModule {};
-    }();
-    return module;
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    QStringList places = {
+        programDir.filePath(QStringLiteral(KITEBAG_CUPS_MODULE_NAME)),
+        programDir.filePath(QStringLiteral(KITEBAG_CUPS_FROM_BINARY)),
+    };
+    if (programDir.absolutePath().startsWith(QStringLiteral(KITEBAG_BUILD_DIR "/")))
+        places.append(QStringLiteral(KITEBAG_BUILD_CUPS_MODULE));
+    return places;
 }
 
 int keepWaiting(void *stop)
@@ -68,18 +45,47 @@ QPageLayout paperOf(const KiteBagCupsPaper &paper)
 
 } // namespace
 
+SystemPrinter::SystemPrinter(QString moduleFile)
+    : m_moduleFile(std::move(moduleFile))
+{
+}
+
+void SystemPrinter::loadModule()
+{
+    std::call_once(m_loaded, [this] {
+        const QStringList places
+            = m_moduleFile.isEmpty() ? programModulePlaces() : QStringList { m_moduleFile };
+        QStringList why;
+        for (const QString &place : places) {
+            QLibrary library(place);
+            m_defaultPaper = reinterpret_cast<decltype(m_defaultPaper)>(
+                library.resolve("kitebag_cups_default_paper"));
+            m_print = reinterpret_cast<decltype(m_print)>(library.resolve("kitebag_cups_print"));
+            if (m_defaultPaper && m_print)
+                return;
+            why.append(library.errorString());
+        }
+        m_defaultPaper = nullptr;
+        m_print = nullptr;
+        qWarning("Zarvo Kite Bag: the printing module cannot be loaded, so nothing prints: %s",
+                 qPrintable(why.join(QStringLiteral("; "))));
+    });
+}
+
 PrintDestination SystemPrinter::defaultDestination(std::stop_token stop)
 {
-    const CupsModule &cups = cupsModule();
-    if (!cups.defaultPaper)
-        return { PrintDestination::NoDefault, {}, {} };
+    loadModule();
+    if (!m_defaultPaper)
+        return { PrintDestination::NoPrintingModule, {}, {} };
 
     KiteBagCupsPaper paper;
-    switch (cups.defaultPaper(&paper, keepWaiting, &stop)) {
+    switch (m_defaultPaper(&paper, keepWaiting, &stop)) {
     case KITEBAG_CUPS_OK:
         return { PrintDestination::Found, QString::fromUtf8(paper.destination), paperOf(paper) };
     case KITEBAG_CUPS_NO_DEFAULT:
         return { PrintDestination::NoDefault, {}, {} };
+    case KITEBAG_CUPS_NO_SCHEDULER:
+        return { PrintDestination::NoPrintingSystem, {}, {} };
     default:
         return { PrintDestination::NoAnswer, {}, {} };
     }
@@ -88,15 +94,17 @@ PrintDestination SystemPrinter::defaultDestination(std::stop_token stop)
 JobOutcome SystemPrinter::print(const QString &destination, const QString &title,
                                 const QByteArray &pdf, std::stop_token stop)
 {
-    const CupsModule &cups = cupsModule();
-    if (!cups.print)
+    loadModule();
+    if (!m_print)
         return JobOutcome::NotPrinted;
-    switch (cups.print(destination.toUtf8().constData(), title.toUtf8().constData(),
-                       pdf.constData(), size_t(pdf.size()), keepWaiting, &stop)) {
+    switch (m_print(destination.toUtf8().constData(), title.toUtf8().constData(), pdf.constData(),
+                    size_t(pdf.size()), keepWaiting, &stop)) {
     case KITEBAG_CUPS_OK:
         return JobOutcome::Printed;
     case KITEBAG_CUPS_NO_ANSWER:
         return JobOutcome::NoAnswer;
+    case KITEBAG_CUPS_UNCONFIRMED:
+        return JobOutcome::Unconfirmed;
     default:
         return JobOutcome::NotPrinted;
     }

@@ -8,6 +8,7 @@
 
 #include <cups/cups.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -34,21 +35,32 @@ int keepWaiting(http_t *, void *context)
 
 // A connection of our own to the scheduler: on libcups' default connection a
 // call waits for as long as the scheduler does, which is for ever when it is
-// stopped.
-http_t *connectToScheduler(Waiting &waiting)
+// stopped. Where nothing takes the connection at once (no socket, connection
+// refused, no such server) no scheduler runs; `failure` says so, or that the
+// connection was not made in time.
+http_t *connectToScheduler(Waiting &waiting, int &failure)
 {
-    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                ConnectMilliseconds, nullptr);
-    if (http)
-        httpSetTimeout(http, AskEvery, keepWaiting, &waiting);
+    // Made unconnected first, so that its error tells why connecting failed.
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0,
+                                nullptr);
+    if (!http) {
+        failure = KITEBAG_CUPS_NO_SCHEDULER;
+        return nullptr;
+    }
+    if (httpReconnect2(http, ConnectMilliseconds, nullptr) != 0) {
+        failure = httpError(http) == ETIMEDOUT ? KITEBAG_CUPS_NO_ANSWER : KITEBAG_CUPS_NO_SCHEDULER;
+        httpClose(http);
+        return nullptr;
+    }
+    httpSetTimeout(http, AskEvery, keepWaiting, &waiting);
     return http;
 }
 
-// A failed call is the scheduler's answer unless the wait for it was given
-// up or the connection broke.
-int failure(const Waiting &waiting, http_t *http, int answered)
+// Whether a failed call lost the scheduler (the wait for it was given up, or
+// the connection broke) rather than had its answer.
+bool lostTheScheduler(const Waiting &waiting, http_t *http)
 {
-    return waiting.gaveUp || httpError(http) != 0 ? KITEBAG_CUPS_NO_ANSWER : answered;
+    return waiting.gaveUp || httpError(http) != 0;
 }
 
 // The media that the destination prints on when a job names none. libcups'
@@ -74,11 +86,11 @@ extern "C" int kitebag_cups_default_paper(KiteBagCupsPaper *paper, KiteBagKeepWa
 {
     *paper = {};
     Waiting waiting { keep, data };
-    http_t *http = connectToScheduler(waiting);
-    if (!http)
-        return KITEBAG_CUPS_NO_ANSWER;
-
     int status = KITEBAG_CUPS_OK;
+    http_t *http = connectToScheduler(waiting, status);
+    if (!http)
+        return status;
+
     if (cups_dest_t *dest = cupsGetNamedDest(http, nullptr, nullptr)) {
         std::strncpy(paper->destination, dest->name, sizeof paper->destination - 1);
         // A destination that names no media still prints: the caller picks a paper.
@@ -99,9 +111,9 @@ extern "C" int kitebag_cups_default_paper(KiteBagCupsPaper *paper, KiteBagKeepWa
             status = KITEBAG_CUPS_NO_ANSWER;
     } else {
         // libcups says "no default destination" after a wait given up, too.
-        status = failure(waiting, http,
-                         cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND ? KITEBAG_CUPS_NO_DEFAULT
-                                                                       : KITEBAG_CUPS_NO_ANSWER);
+        status = !lostTheScheduler(waiting, http) && cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
+            ? KITEBAG_CUPS_NO_DEFAULT
+            : KITEBAG_CUPS_NO_ANSWER;
     }
     httpClose(http);
     return status;
@@ -111,29 +123,43 @@ extern "C" int kitebag_cups_print(const char *destination, const char *title, co
                                   size_t size, KiteBagKeepWaiting keep, void *data)
 {
     Waiting waiting { keep, data };
-    http_t *http = connectToScheduler(waiting);
+    int status = KITEBAG_CUPS_OK;
+    http_t *http = connectToScheduler(waiting, status);
     if (!http)
-        return KITEBAG_CUPS_NO_ANSWER;
+        return status;
 
-    int status = KITEBAG_CUPS_REFUSED;
-    cups_dest_t *dest = cupsGetNamedDest(http, destination, nullptr);
-    cups_dinfo_t *info = dest ? cupsCopyDestInfo(http, dest) : nullptr;
-    int job = 0;
-    if (info && cupsCreateDestJob(http, dest, info, &job, title, 0, nullptr) == IPP_STATUS_OK) {
-        if (cupsStartDestDocument(http, dest, info, job, title, CUPS_FORMAT_PDF, 0, nullptr, 1)
-                == HTTP_STATUS_CONTINUE
-            && cupsWriteRequestData(http, pdf, size) == HTTP_STATUS_CONTINUE
-            && cupsFinishDestDocument(http, dest, info) == IPP_STATUS_OK) {
-            status = KITEBAG_CUPS_OK;
-        } else {
-            // A job without its document would wait in the queue for a while.
-            cupsCancelDestJob(http, dest, job);
-        }
-    }
-    if (status != KITEBAG_CUPS_OK)
-        status = failure(waiting, http, status);
-    cupsFreeDestInfo(info);
-    cupsFreeDests(dest ? 1 : 0, dest);
+    // One Print-Job request, document and all. With Create-Job and a document
+    // sent after it, a scheduler that stalled before it answered Create-Job
+    // kept the job it made, waiting for a document for a quarter of an hour.
+    char uri[HTTP_MAX_URI], scheme[32], user[256], host[HTTP_MAX_HOST], resource[HTTP_MAX_URI];
+    int port = 0;
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", destination);
+    httpSeparateURI(HTTP_URI_CODING_NONE, uri, scheme, sizeof scheme, user, sizeof user, host,
+                    sizeof host, &port, resource, sizeof resource);
+    ipp_t *request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 CUPS_FORMAT_PDF);
+
+    // With its length given, the request is whole once its last byte is
+    // written: from then on the scheduler has the job, or will have it once
+    // it reads again. A request cut short makes no job.
+    const bool sentWhole = cupsSendRequest(http, request, resource, ippLength(request) + size)
+            == HTTP_STATUS_CONTINUE
+        && cupsWriteRequestData(http, pdf, size) == HTTP_STATUS_CONTINUE;
+    ipp_t *response = sentWhole ? cupsGetResponse(http, resource) : nullptr;
+    if (response && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        status = KITEBAG_CUPS_OK;
+    else if (response || !lostTheScheduler(waiting, http))
+        status = KITEBAG_CUPS_REFUSED;
+    else
+        status = sentWhole ? KITEBAG_CUPS_UNCONFIRMED : KITEBAG_CUPS_NO_ANSWER;
+    ippDelete(response);
+    ippDelete(request);
     httpClose(http);
     return status;
 }

@@ -7,8 +7,9 @@
  * it names the default destination's paper, and sends finished PDF bytes.
  *
  * Every wait for the scheduler asks keepWaiting(data) every fraction of a
- * second whether to go on; when it returns 0 the call gives up and says
- * KITEBAG_CUPS_NO_ANSWER. */
+ * second whether to go on; when it returns 0 the call gives up and says how
+ * far it got: KITEBAG_CUPS_NO_ANSWER, or KITEBAG_CUPS_UNCONFIRMED for a job
+ * that had been sent whole. */
 #pragma once
 
 #include <stddef.h>
@@ -21,7 +22,11 @@ enum KiteBagCupsStatus {
     KITEBAG_CUPS_OK = 0,
     KITEBAG_CUPS_NO_DEFAULT = 1, /* the scheduler answered: it has no default destination */
     KITEBAG_CUPS_REFUSED = 2, /* the destination did not take the job */
-    KITEBAG_CUPS_NO_ANSWER = 3 /* the scheduler could not be reached, or gave no answer in time */
+    /* the scheduler gave no answer in time, and no job was sent whole: none prints */
+    KITEBAG_CUPS_NO_ANSWER = 3,
+    KITEBAG_CUPS_NO_SCHEDULER = 4, /* none runs: nothing took the connection */
+    /* the job was sent whole but no answer came: it may still print */
+    KITEBAG_CUPS_UNCONFIRMED = 5
 };
 
 typedef int (*KiteBagKeepWaiting)(void *data);
@@ -37,7 +42,9 @@ struct KiteBagCupsPaper {
 int kitebag_cups_default_paper(struct KiteBagCupsPaper *paper, KiteBagKeepWaiting keepWaiting,
                                void *data);
 
-/* Sends one PDF document as one job, titled `title`, to `destination`. */
+/* Sends one PDF document as one job, titled `title`, to `destination`, in a
+ * single request: the scheduler makes the job once it has the request whole,
+ * document and all, so no job is left waiting for a document. */
 int kitebag_cups_print(const char *destination, const char *title, const char *pdf, size_t size,
                        KiteBagKeepWaiting keepWaiting, void *data);
 

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #include "apptestmain.h"
+#include "backgroundcall.h"
 #include "pagedriver.h"
 #include "pageprinter.h"
+#include "recordeddrawing.h"
+#include "systemprinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,13 +20,35 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
+#include <future>
+#include <thread>
 
 namespace {
 
+const QString NoAnswerMessage
+    = QStringLiteral("The printing system did not answer, so the page was not printed.\n"
+                     "Try again later.");
+const QString MayStillPrintMessage
+    = QStringLiteral("The page was sent, but the printing system did not answer.\n"
+                     "It may still print once the printing system answers again, so look at the "
+                     "printer before you print the page again.");
+const QString NoPrintingSystemMessage
+    = QStringLiteral("No printing system is running, so the page was not printed.\n"
+                     "Set up a printer in your system settings and try again.");
+const QString NoPrintingModuleMessage
+    = QStringLiteral("The printing support of this installation is missing, so the page was not "
+                     "printed.\nReinstall Zarvo Kite Bag to print.");
+
 // Stands in for the printing system and the save dialog, and notes what it
-// was asked. It can hang as a stopped scheduler does, until told to stop.
+// was asked. It can hang as a stopped scheduler does, until told to stop,
+// and then give its answer; one that lingers answers only well after that.
 class RecordingPrinter : public PagePrinter {
 public:
     enum Hang { Never, OnQuestion, OnJob };
@@ -33,6 +58,7 @@ public:
                                                QMarginsF(10, 10, 10, 10)) };
     JobOutcome outcome = JobOutcome::Printed;
     Hang hang = Never;
+    bool lingers = false;
     QString fileAnswer; // empty: the user cancels the save dialog
 
     std::atomic<int> questions = 0;
@@ -56,10 +82,8 @@ public:
         jobDestination = name;
         jobTitle = title;
         jobPdf = pdf;
-        if (hang == OnJob) {
+        if (hang == OnJob)
             waitFor(stop);
-            return JobOutcome::Printed; // too late: nobody listens any more
-        }
         return outcome;
     }
 
@@ -70,12 +94,15 @@ public:
     }
 
 private:
-    static void waitFor(std::stop_token stop)
+    void waitFor(std::stop_token stop) const
     {
         std::mutex mutex;
         std::condition_variable_any stopped;
         std::unique_lock lock(mutex);
         stopped.wait(lock, stop, [] { return false; });
+        if (lingers)
+            std::this_thread::sleep_for(BackgroundCall<JobOutcome>::StopGrace
+                                        + std::chrono::seconds(1));
     }
 };
 
@@ -93,6 +120,7 @@ public:
                 return;
             texts.append(box->text());
             QAbstractButton *save = box->button(QMessageBox::Save);
+            offers += save != nullptr;
             if (save && takeOffer)
                 save->click();
             else
@@ -102,6 +130,7 @@ public:
     }
 
     QStringList texts;
+    int offers = 0; // boxes that offered to save a PDF
 };
 
 int countPixels(const QImage &image, QRgb colour)
@@ -114,12 +143,23 @@ int countPixels(const QImage &image, QRgb colour)
     return count;
 }
 
-QImage paperImage(PageWindow *page)
+// The page as renderForPaper() draws it onto an image; `recorded`: drawn
+// first into a recording at a printer's resolution and then again from it,
+// as a page goes to paper.
+QImage paperImage(PageWindow *page, bool recorded = true)
 {
     QImage paper(page->size(), QImage::Format_ARGB32);
     paper.fill(Qt::green);
     QPainter painter(&paper);
-    page->renderForPaper(painter);
+    if (!recorded) {
+        page->renderForPaper(painter);
+        return paper;
+    }
+    RecordedDrawing recording(page->size(), 1200);
+    QPainter recorder(&recording);
+    page->renderForPaper(recorder);
+    recorder.end();
+    recording.replay(painter);
     return paper;
 }
 
@@ -132,6 +172,46 @@ QString popplerSays(const QString &tool, const QStringList &arguments)
         return QStringLiteral("%1 failed: %2").arg(tool, process.errorString());
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// The printing system at `path` for as long as this lives (CUPS_SERVER names
+// it): nothing, a socket that no scheduler listens on (as a killed one leaves
+// behind), or a scheduler that takes connections but never answers, as a
+// stopped one does.
+class SchedulerSocket {
+public:
+    enum Kind { Missing, Refusing, Silent };
+
+    SchedulerSocket(Kind kind, const QString &path)
+        : m_path(path)
+    {
+        qputenv("CUPS_SERVER", QFile::encodeName(path));
+        if (kind == Missing)
+            return;
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+        m_ready = m_socket >= 0
+            && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && (kind == Refusing || ::listen(m_socket, 8) == 0);
+    }
+
+    ~SchedulerSocket()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        QFile::remove(m_path);
+        qunsetenv("CUPS_SERVER");
+    }
+
+    bool ready() const { return m_ready; }
+
+private:
+    QString m_path;
+    int m_socket = -1;
+    bool m_ready = true;
+};
 
 } // namespace
 
@@ -151,6 +231,12 @@ private slots:
     void faultsAreReported();
     void noPrinterOffersAPdf_data();
     void noPrinterOffersAPdf();
+    void printoutShowsThePageAtThePress_data();
+    void printoutShowsThePageAtThePress();
+    void systemPrinterTellsWhy_data();
+    void systemPrinterTellsWhy();
+    void jobOutcomeTellsWhetherTheJobWasSent_data();
+    void jobOutcomeTellsWhetherTheJobWasSent();
 
 private:
     // Clicks PRINT and waits until the page shows PRINT again.
@@ -212,6 +298,8 @@ void tst_Printing::paperLeavesOutThePrintLabel()
     const QImage paper = paperImage(shown);
     QCOMPARE(countPixels(paper, 0xFFC0C0), 0);
     QVERIFY(countPixels(paper, 0xFFFF00) > 500);
+    // The recording kept every call: drawn again, it is the page drawn directly.
+    QCOMPARE(paper, paperImage(shown, false));
     // And the page on screen still has its PRINT label.
     QImage screen(shown->size(), QImage::Format_ARGB32);
     shown->render(&screen);
@@ -278,27 +366,48 @@ void tst_Printing::faultsAreReported_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("hang");
+    QTest::addColumn<bool>("lingers"); // answers only well after it was asked to stop
     QTest::addColumn<int>("jobs");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("offersPdf");
 
-    const QString noAnswer
-        = QStringLiteral("The printing system did not answer, so the page was not printed.\n"
-                         "Try again later.");
+    const int found = PrintDestination::Found;
+    const int printed = int(JobOutcome::Printed);
+    const int never = RecordingPrinter::Never;
     QTest::newRow("queue refuses the job")
-        << int(PrintDestination::Found) << int(JobOutcome::NotPrinted)
-        << int(RecordingPrinter::Never) << 1 << "The page could not be printed on Test queue.";
-    QTest::newRow("printing system out of reach")
-        << int(PrintDestination::NoAnswer) << int(JobOutcome::Printed)
-        << int(RecordingPrinter::Never) << 0 << noAnswer;
+        << found << int(JobOutcome::NotPrinted) << never << false << 1
+        << "The page could not be printed on Test queue." << false;
+    QTest::newRow("printing system gives no answer")
+        << int(PrintDestination::NoAnswer) << printed << never << false << 0 << NoAnswerMessage
+        << false;
     QTest::newRow("job lost on the way")
-        << int(PrintDestination::Found) << int(JobOutcome::NoAnswer) << int(RecordingPrinter::Never)
-        << 1 << noAnswer;
-    QTest::newRow("printing system stopped")
-        << int(PrintDestination::Found) << int(JobOutcome::Printed)
-        << int(RecordingPrinter::OnQuestion) << 0 << noAnswer;
-    QTest::newRow("printing system stopped during the job")
-        << int(PrintDestination::Found) << int(JobOutcome::Printed) << int(RecordingPrinter::OnJob)
-        << 1 << noAnswer;
+        << found << int(JobOutcome::NoAnswer) << never << false << 1 << NoAnswerMessage << false;
+    QTest::newRow("printing system stopped before the job")
+        << int(PrintDestination::NoAnswer) << printed << int(RecordingPrinter::OnQuestion) << false
+        << 0 << NoAnswerMessage << false;
+    QTest::newRow("question says nothing once stopped")
+        << found << printed << int(RecordingPrinter::OnQuestion) << true << 0 << NoAnswerMessage
+        << false;
+    QTest::newRow("printing system stopped before the document was sent")
+        << found << int(JobOutcome::NoAnswer) << int(RecordingPrinter::OnJob) << false << 1
+        << NoAnswerMessage << false;
+    QTest::newRow("printing system stopped after the document was sent")
+        << found << int(JobOutcome::Unconfirmed) << int(RecordingPrinter::OnJob) << false << 1
+        << MayStillPrintMessage << false;
+    // The job may have been sent: it cannot be called unprinted.
+    QTest::newRow("job says nothing once stopped")
+        << found << printed << int(RecordingPrinter::OnJob) << true << 1 << MayStillPrintMessage
+        << false;
+    QTest::newRow("no default printer")
+        << int(PrintDestination::NoDefault) << printed << never << false << 0
+        << "There is no default printer, so the page was not printed.\n"
+           "Set up a printer in your system settings and try again."
+        << true;
+    QTest::newRow("no printing system") << int(PrintDestination::NoPrintingSystem) << printed
+                                        << never << false << 0 << NoPrintingSystemMessage << true;
+    QTest::newRow("printing module missing")
+        << int(PrintDestination::NoPrintingModule) << printed << never << false << 0
+        << NoPrintingModuleMessage << true;
 }
 
 void tst_Printing::faultsAreReported()
@@ -306,12 +415,15 @@ void tst_Printing::faultsAreReported()
     QFETCH(int, status);
     QFETCH(int, outcome);
     QFETCH(int, hang);
+    QFETCH(bool, lingers);
     QFETCH(int, jobs);
     QFETCH(QString, message);
+    QFETCH(bool, offersPdf);
 
     m_printer->destination.status = PrintDestination::Status(status);
     m_printer->outcome = JobOutcome(outcome);
     m_printer->hang = RecordingPrinter::Hang(hang);
+    m_printer->lingers = lingers;
     PageWindow *layout = m_main->page(PageId::Layout);
     const QString before = layout->label("MaterialWidthValue")->text();
 
@@ -327,6 +439,7 @@ void tst_Printing::faultsAreReported()
     QTRY_VERIFY_WITH_TIMEOUT(!print->isHidden(), 10000);
 
     QCOMPARE(answerer.texts, QStringList { message });
+    QCOMPARE(answerer.offers, offersPdf ? 1 : 0);
     QCOMPARE(m_printer->questions.load(), 1);
     QCOMPARE(m_printer->jobs.load(), jobs);
     // Nothing else changes.
@@ -391,6 +504,128 @@ void tst_Printing::noPrinterOffersAPdf()
     const QString text = popplerSays(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
     QVERIFY2(text.contains(QStringLiteral("Drawstring Length =")), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("PRINT")));
+}
+
+void tst_Printing::printoutShowsThePageAtThePress_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("printed") << int(PrintDestination::Found);
+    QTest::newRow("saved as a PDF") << int(PrintDestination::NoDefault);
+}
+
+void tst_Printing::printoutShowsThePageAtThePress()
+{
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page.pdf"));
+    m_printer->destination.status = PrintDestination::Status(status);
+    m_printer->fileAnswer = file;
+    PageWindow *layout = m_main->page(PageId::Layout);
+    QLabel *materialWidth = layout->label("MaterialWidthValue");
+    QCOMPARE(materialWidth->text(), QStringLiteral("58.55"));
+
+    MessageAnswerer answerer(true);
+    QTest::mouseClick(layout->label("PrintThisForm"), Qt::LeftButton);
+    // The printing system answers on a thread of its own, and the page hears
+    // of it only once the windows run again: the slider moves first.
+    diameterSlider(*m_main)->setValue(23);
+    QCOMPARE(materialWidth->text(), QStringLiteral("74.26"));
+    QTRY_VERIFY(!layout->label("PrintThisForm")->isHidden());
+
+    if (status == PrintDestination::Found) {
+        QCOMPARE(m_printer->jobs.load(), 1);
+        QFile job(file);
+        QVERIFY(job.open(QIODevice::WriteOnly));
+        job.write(m_printer->jobPdf);
+    }
+    const QString text = popplerSays(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
+    QVERIFY2(text.contains(QStringLiteral("58.55")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("74.26")), qPrintable(text));
+}
+
+void tst_Printing::systemPrinterTellsWhy_data()
+{
+    QTest::addColumn<int>("socket");
+    QTest::addColumn<QString>("module"); // empty: the program's own
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("offersPdf");
+
+    QTest::newRow("no socket") << int(SchedulerSocket::Missing) << QString()
+                               << NoPrintingSystemMessage << true;
+    QTest::newRow("connection refused")
+        << int(SchedulerSocket::Refusing) << QString() << NoPrintingSystemMessage << true;
+    QTest::newRow("scheduler stopped")
+        << int(SchedulerSocket::Silent) << QString() << NoAnswerMessage << false;
+    QTest::newRow("module missing")
+        << int(SchedulerSocket::Silent) << "missing.so" << NoPrintingModuleMessage << true;
+    QTest::newRow("module not a library")
+        << int(SchedulerSocket::Silent) << "not a library.so" << NoPrintingModuleMessage << true;
+}
+
+void tst_Printing::systemPrinterTellsWhy()
+{
+    QFETCH(int, socket);
+    QFETCH(QString, module);
+    QFETCH(QString, message);
+    QFETCH(bool, offersPdf);
+
+    QTemporaryDir dir;
+    SchedulerSocket scheduler(SchedulerSocket::Kind(socket),
+                              dir.filePath(QStringLiteral("cups.sock")));
+    QVERIFY(scheduler.ready());
+    QFile notALibrary(dir.filePath(QStringLiteral("not a library.so")));
+    QVERIFY(notALibrary.open(QIODevice::WriteOnly));
+    notALibrary.write("not a library");
+    notALibrary.close();
+
+    SystemPrinter printer(module.isEmpty() ? QString() : dir.filePath(module));
+    MainWindow main(&printer);
+    main.show();
+    MessageAnswerer answerer;
+    QVERIFY(clickPrint(main.page(PageId::Layout), 10));
+    QCOMPARE(answerer.texts, QStringList { message });
+    QCOMPARE(answerer.offers, offersPdf ? 1 : 0);
+}
+
+void tst_Printing::jobOutcomeTellsWhetherTheJobWasSent_data()
+{
+    QTest::addColumn<int>("socket");
+    QTest::addColumn<int>("size"); // of the document
+    QTest::addColumn<int>("outcome");
+
+    // A stopped scheduler's socket takes what fits in its buffers.
+    QTest::newRow("document sent whole")
+        << int(SchedulerSocket::Silent) << 20'000 << int(JobOutcome::Unconfirmed);
+    QTest::newRow("document cut short")
+        << int(SchedulerSocket::Silent) << 8'000'000 << int(JobOutcome::NoAnswer);
+    QTest::newRow("scheduler gone")
+        << int(SchedulerSocket::Missing) << 20'000 << int(JobOutcome::NotPrinted);
+}
+
+void tst_Printing::jobOutcomeTellsWhetherTheJobWasSent()
+{
+    QFETCH(int, socket);
+    QFETCH(int, size);
+    QFETCH(int, outcome);
+
+    QTemporaryDir dir;
+    SchedulerSocket scheduler(SchedulerSocket::Kind(socket),
+                              dir.filePath(QStringLiteral("cups.sock")));
+    QVERIFY(scheduler.ready());
+
+    // On a thread of its own, as libcups keeps its settings per thread.
+    SystemPrinter printer;
+    std::stop_source stop;
+    std::future<JobOutcome> job = std::async(std::launch::async, [&] {
+        return printer.print(QStringLiteral("Test queue"), QStringLiteral("Test"),
+                             QByteArray("%PDF-1.4\n") + QByteArray(size, ' '), stop.get_token());
+    });
+    // Past libcups' wait of a second for the scheduler's go-ahead, after
+    // which it sends the document all the same.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    stop.request_stop();
+    QCOMPARE(job.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    QCOMPARE(int(job.get()), outcome);
 }
 
 KITEBAG_APP_TEST_MAIN(tst_Printing)

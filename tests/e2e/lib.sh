@@ -225,15 +225,20 @@ start_printing_app() {
     trap 'rm -rf "$work"; stop_app' EXIT
 }
 
+# Waits for a PDF from the private cups-pdf queue, and for the queue to empty.
+wait_for_printout() {
+    wait_until 60 bash -c "[ \$(find '$KITEBAG_PDF_DIR' -name '*.pdf' | wc -l) -ge 1 ]" ||
+        fail "no PDF from the printer within 60 s (jobs: $(lpstat -W all -o 2>&1 | tr '\n' ' '))"
+    wait_until 30 bash -c '[ -z "$(lpstat -o 2>/dev/null)" ]' || fail "print job still queued"
+}
+
 # Clicks PRINT on the page shown and waits for exactly one PDF from the
 # private cups-pdf queue; its path goes to stdout.
 print_shown_page() {
     find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
     # The PRINT label sits in the page's bottom-right corner.
     click_at "$page_window" 521 566
-    wait_until 60 bash -c "[ \$(find '$KITEBAG_PDF_DIR' -name '*.pdf' | wc -l) -ge 1 ]" ||
-        fail "no PDF from the printer within 60 s (jobs: $(lpstat -W all -o 2>&1 | tr '\n' ' '))"
-    wait_until 30 bash -c '[ -z "$(lpstat -o 2>/dev/null)" ]' || fail "print job still queued"
+    wait_for_printout
     sleep 1
     local pdfs
     pdfs=$(find "$KITEBAG_PDF_DIR" -name '*.pdf')
@@ -241,6 +246,22 @@ print_shown_page() {
     [ "$(pdfinfo "$pdfs" | awk '/^Pages:/ { print $2 }')" = 1 ] || fail "not one page: $pdfs"
     echo "$pdfs"
 }
+
+# The number of PDF files the private printer has written.
+printed_pdfs() { find "$KITEBAG_PDF_DIR" -name '*.pdf' | wc -l; }
+
+# Stops the private scheduler (SIGSTOP), as a printing system that hangs, and
+# lets it run again. A test that stops it resumes it whatever becomes of the
+# test, as every later printing test needs it. KITEBAG_CUPSD_PID names it.
+signal_scheduler() {
+    # Under sudo the recorded process may be sudo itself, with cupsd its child.
+    local pid as_root=()
+    pid=$(pgrep -x -P "$KITEBAG_CUPSD_PID" cupsd || echo "$KITEBAG_CUPSD_PID")
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo -n)
+    "${as_root[@]}" kill "-$1" "$pid"
+}
+stop_scheduler() { signal_scheduler STOP; }
+resume_scheduler() { signal_scheduler CONT 2>/dev/null || true; }
 
 # Waits for a message box about printing and closes it with Escape. The box
 # carries the program's name, as the main window does: "$1" names what it is

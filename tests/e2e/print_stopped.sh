@@ -9,18 +9,11 @@ source "$(dirname "$0")/lib.sh"
 [ -n "${KITEBAG_CUPSD_PID:-}" ] || skip "no private scheduler to stop: run under scripts/e2e-env"
 start_printing_app
 
-# Under sudo the recorded process may be sudo itself, with cupsd its child.
-cupsd_pid=$(pgrep -x -P "$KITEBAG_CUPSD_PID" cupsd || echo "$KITEBAG_CUPSD_PID")
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo -n)
-# The scheduler runs again whatever becomes of this test: every later
-# printing test needs it.
-resume_scheduler() { "${as_root[@]}" kill -CONT "$cupsd_pid" 2>/dev/null || true; }
 trap 'resume_scheduler; rm -rf "$work"; stop_app' EXIT
 trap 'exit 1' INT TERM HUP
 
 find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
-"${as_root[@]}" kill -STOP "$cupsd_pid"
+stop_scheduler
 layout=$page_window
 clicked=$SECONDS
 click_at "$page_window" 521 566
@@ -37,8 +30,7 @@ echo "ok: a message after $((SECONDS - clicked)) s said the page was not printed
 
 resume_scheduler
 sleep 2
-expect_eq "PDF files printed while the scheduler was stopped" \
-    "$(find "$KITEBAG_PDF_DIR" -name '*.pdf' | wc -l)" 0
+expect_eq "PDF files printed while the scheduler was stopped" "$(printed_pdfs)" 0
 pdf=$(print_shown_page) || exit 1
 grep -qF 'LAYOUT' <<<"$(pdf_text "$pdf")" || fail "the page printed afterwards has no title"
 echo "ok: printed once the scheduler answers again"
