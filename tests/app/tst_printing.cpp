@@ -237,6 +237,8 @@ private slots:
     void systemPrinterTellsWhy();
     void jobOutcomeTellsWhetherTheJobWasSent_data();
     void jobOutcomeTellsWhetherTheJobWasSent();
+    void closingWhileAPrintWaits_data();
+    void closingWhileAPrintWaits();
 
 private:
     // Clicks PRINT and waits until the page shows PRINT again.
@@ -626,6 +628,32 @@ void tst_Printing::jobOutcomeTellsWhetherTheJobWasSent()
     stop.request_stop();
     QCOMPARE(job.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     QCOMPARE(int(job.get()), outcome);
+}
+
+void tst_Printing::closingWhileAPrintWaits_data()
+{
+    QTest::addColumn<bool>("lingers");
+    QTest::newRow("printing system silent") << false;
+    QTest::newRow("printing system answering after the close") << true;
+}
+
+// The user closes the program while the printing system keeps the page
+// waiting: the program ends at once, and nothing is printed or said later.
+void tst_Printing::closingWhileAPrintWaits()
+{
+    QFETCH(bool, lingers);
+    m_printer->hang = RecordingPrinter::OnQuestion;
+    m_printer->lingers = lingers;
+    MessageAnswerer answerer;
+    QLabel *print = m_main->page(PageId::Layout)->label("PrintThisForm");
+    QTest::mouseClick(print, Qt::LeftButton);
+    QTRY_COMPARE(m_printer->questions.load(), 1);
+
+    m_main->close();
+    delete std::exchange(m_main, nullptr);
+    QTest::qWait(1000);
+    QCOMPARE(m_printer->jobs.load(), 0);
+    QCOMPARE(answerer.texts, QStringList());
 }
 
 KITEBAG_APP_TEST_MAIN(tst_Printing)
