@@ -6,6 +6,7 @@
 #include "pagecontent.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -13,18 +14,23 @@ QString aboutText()
 {
     const QString blank = QStringLiteral(" ");
     const QStringList lines = {
-        QStringLiteral("Zarvo Kite Bag Calculator beta Version ") + QStringLiteral(KITEBAG_VERSION),
+        QCoreApplication::translate("AboutText", "Zarvo Kite Bag Calculator beta Version ")
+            + QStringLiteral(KITEBAG_VERSION),
         QString(),
-        blank.repeated(14) + QStringLiteral("Written in C++ with Qt ")
+        blank.repeated(14) + QCoreApplication::translate("AboutText", "Written in C++ with Qt ")
             + QString::fromLatin1(qVersion()),
-        blank.repeated(22) + QStringLiteral("April 19, 2004"),
+        blank.repeated(22) + QCoreApplication::translate("AboutText", "April 19, 2004"),
         blank + QStringLiteral("©") + blank + QStringLiteral("2004 ")
             + QString::fromLatin1(MakerName),
         QString(),
         blank + QString::fromLatin1(MakerWebCaption),
         QString(),
-        blank + QStringLiteral("If you use this program then send me an email to"),
-        blank + QStringLiteral("let me know in which city & country you live."),
+        blank
+            + QCoreApplication::translate("AboutText",
+                                          "If you use this program then send me an email to"),
+        blank
+            + QCoreApplication::translate("AboutText",
+                                          "let me know in which city & country you live."),
         blank,
     };
     return lines.join(QStringLiteral("\r\n"));

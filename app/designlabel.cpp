@@ -7,6 +7,7 @@
 #include "pagecontent.h"
 #include "textlabel.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <cmath>
@@ -53,12 +54,14 @@ TextLabel *createDesignLabel(const LabelDesign &design, QWidget *parent, bool cl
     }
     label->setFont(font);
     label->setAlignment(design.alignment);
-    label->setText(QString::fromUtf8(design.caption));
+    // Captions and meanings are marked QT_TRANSLATE_NOOP("LabelDesign", ...)
+    // in the label tables; values and units pass through unchanged.
+    label->setText(QCoreApplication::translate("LabelDesign", design.caption));
     label->setTextFormat(Qt::PlainText);
     label->setIndent(0);
     label->setMargin(0);
     if (design.meaning)
-        label->setMeaning(QString::fromUtf8(design.meaning));
+        label->setMeaning(QCoreApplication::translate("LabelDesign", design.meaning));
     label->setRole(design.role);
 
     QPalette palette = label->palette();

@@ -48,12 +48,16 @@ constexpr LabelLook PageButton { 0xFFFFFF, LabelFill::Colour, 0x0000FF };
 
 const LabelDesign MainLabels[] = {
     bar({ "Shape1", QRect(0, 3600, 3495, 75), Heading, Centre, Bar, "" }),
-    { "Label10", QRect(120, 3720, 1575, 1065), Heading, Centre, White, "DIAMETER OF OPENING" },
-    { "Diameter", QRect(1920, 4050, 855, 375), Heading, Right, White, "18", "Diameter of opening" },
+    { "Label10", QRect(120, 3720, 1575, 1065), Heading, Centre, White,
+      QT_TRANSLATE_NOOP("LabelDesign", "DIAMETER OF OPENING") },
+    { "Diameter", QRect(1920, 4050, 855, 375), Heading, Right, White, "18",
+      QT_TRANSLATE_NOOP("LabelDesign", "Diameter of opening") },
     unitLabel({ "lbl1", QRect(2820, 4050, 495, 345), Heading, Centre, White, "cm" }),
     bar({ "Shape3", QRect(0, 5160, 3495, 75), Heading, Centre, Bar, "" }),
-    { "Label9", QRect(240, 5400, 1215, 345), Heading, Centre, White, "LENGTH" },
-    { "Length", QRect(2040, 5400, 615, 375), Heading, Right, White, "79", "Bag length" },
+    { "Label9", QRect(240, 5400, 1215, 345), Heading, Centre, White,
+      QT_TRANSLATE_NOOP("LabelDesign", "LENGTH") },
+    { "Length", QRect(2040, 5400, 615, 375), Heading, Right, White, "79",
+      QT_TRANSLATE_NOOP("LabelDesign", "Bag length") },
     unitLabel({ "lbl2", QRect(2760, 5400, 495, 345), Heading, Centre, White, "cm" }),
     bar({ "Shape2", QRect(0, 6270, 3495, 75), Heading, Centre, Bar, "" }),
     bar({ "Shape4", QRect(0, 7800, 3495, 75), Heading, Centre, Bar, "" }),
@@ -67,18 +71,19 @@ struct PageButtonDesign {
 const PageButtonDesign PageButtons[] = {
     { PageId::Introduction,
       { "btnIntroduction", QRect(30, 6405, 3450, 240), ButtonFont, Centre, PageButton,
-        "INTRODUCTION" } },
+        QT_TRANSLATE_NOOP("LabelDesign", "INTRODUCTION") } },
     { PageId::Layout,
-      { "btnLayout", QRect(30, 6675, 3450, 240), ButtonFont, Centre, PageButton, "LAYOUT" } },
+      { "btnLayout", QRect(30, 6675, 3450, 240), ButtonFont, Centre, PageButton,
+        QT_TRANSLATE_NOOP("LabelDesign", "LAYOUT") } },
     { PageId::Steps1to4,
       { "btnSteps1to4", QRect(30, 6945, 3450, 240), ButtonFont, Centre, PageButton,
-        "STEPS 1 - 4" } },
+        QT_TRANSLATE_NOOP("LabelDesign", "STEPS 1 - 4") } },
     { PageId::Steps5to8,
       { "btnSteps5to8", QRect(30, 7215, 3450, 240), ButtonFont, Centre, PageButton,
-        "STEPS 5 - 8" } },
+        QT_TRANSLATE_NOOP("LabelDesign", "STEPS 5 - 8") } },
     { PageId::SquaredEnds,
       { "btnSquareBottomDetail", QRect(30, 7485, 3450, 240), ButtonFont, Centre, PageButton,
-        "SQUARE END (Optional)" } },
+        QT_TRANSLATE_NOOP("LabelDesign", "SQUARE END (Optional)") } },
 };
 
 // The labels on the pages that show an allowance, which a unit switch
@@ -120,9 +125,9 @@ QSlider *createSlider(const char *name, const QString &accessibleName, QRect twi
     return slider;
 }
 
-QRadioButton *createOption(const char *name, const char *caption, QRect twips, QWidget *parent)
+QRadioButton *createOption(const char *name, const QString &caption, QRect twips, QWidget *parent)
 {
-    auto *option = new QRadioButton(QString::fromLatin1(caption), parent);
+    auto *option = new QRadioButton(caption, parent);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(twipsToPixels(twips));
     option->setFont(designFont(OptionFont));
@@ -166,7 +171,7 @@ void describe(QWidget *widget, const QString &description)
 // is: the results a sighted user reads off the Layout page.
 QString keyResults(const BagDimensions &bag, const QString &unit)
 {
-    return QStringLiteral("Material to cut %1 by %2 %5, finished bag %3 by %4 %5, drawstring %6 %5")
+    return MainWindow::tr("Material to cut %1 by %2 %5, finished bag %3 by %4 %5, drawstring %6 %5")
         .arg(text(formatTwoDecimals(bag.materialWidth)),
              text(formatTwoDecimals(bag.materialLength)), text(formatOneDecimal(bag.finishedWidth)),
              text(formatOneDecimal(bag.finishedLength)), unit,
@@ -188,7 +193,7 @@ MainWindow::MainWindow(PagePrinter *printer)
     m_printer = printer;
 
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Zarvo Kite Bag"));
+    setWindowTitle(tr("Zarvo Kite Bag"));
     setWindowIcon(builtInWindowIcon());
     buildMenus();
     // The design's 20 pixels, or more where the desktop's font needs them:
@@ -210,15 +215,15 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    QMenu *file = menuBar()->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("FileHeader"));
-    QAction *exit = file->addAction(QStringLiteral("Exit"));
+    QAction *exit = file->addAction(tr("Exit"));
     exit->setObjectName(QStringLiteral("MenuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu *help = menuBar()->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("AboutHeader"));
-    QAction *about = help->addAction(QStringLiteral("About"));
+    QAction *about = help->addAction(tr("About"));
     about->setObjectName(QStringLiteral("MenuAbout"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
 }
@@ -242,7 +247,7 @@ void MainWindow::buildControls()
     auto *photograph = new Photograph(client);
     photograph->setObjectName(QStringLiteral("Image1"));
     photograph->setGeometry(twipsToPixels(QRect(45, 60, 3420, 3480)));
-    photograph->setAccessibleName(QStringLiteral("Five finished drawstring bags on a cutting mat"));
+    photograph->setAccessibleName(tr("Five finished drawstring bags on a cutting mat"));
 
     for (const LabelDesign &design : MainLabels)
         createDesignLabel(design, client);
@@ -251,10 +256,10 @@ void MainWindow::buildControls()
     m_lengthValue = client->findChild<TextLabel *>(QStringLiteral("Length"));
 
     const SliderRanges metric = sliderRangesFor(UnitSystem::Metric);
-    m_diameterSlider = createSlider("DiameterSlider", QStringLiteral("Diameter of opening"),
+    m_diameterSlider = createSlider("DiameterSlider", tr("Diameter of opening"),
                                     QRect(120, 4830, 3240, 225), metric.diameter, 18, client);
-    m_lengthSlider = createSlider("LengthSlider", QStringLiteral("Length"),
-                                  QRect(120, 5940, 3240, 225), metric.length, 79, client);
+    m_lengthSlider = createSlider("LengthSlider", tr("Length"), QRect(120, 5940, 3240, 225),
+                                  metric.length, 79, client);
     for (QSlider *slider : { m_diameterSlider, m_lengthSlider }) {
         connect(slider, &QSlider::valueChanged, this, &MainWindow::calculateBag);
         connect(slider, &QSlider::sliderMoved, this, &MainWindow::calculateBag);
@@ -265,9 +270,10 @@ void MainWindow::buildControls()
         connect(label, &ClickLabel::clicked, this, [this, id = button.page] { showPage(id); });
     }
 
-    m_metricOption = createOption("optMetric", "Metric Units", QRect(120, 7980, 1455, 255), client);
+    m_metricOption
+        = createOption("optMetric", tr("Metric Units"), QRect(120, 7980, 1455, 255), client);
     m_imperialOption
-        = createOption("optImperial", "Imperial Units", QRect(1800, 7980, 1575, 255), client);
+        = createOption("optImperial", tr("Imperial Units"), QRect(1800, 7980, 1575, 255), client);
     m_metricOption->setChecked(true);
     // Only a newly selected option switches: a click on the selected one
     // toggles nothing and so converts nothing.
@@ -358,7 +364,7 @@ void MainWindow::describeSliders(const BagDimensions &bag, const QString &unit)
     QRadioButton *chosen = unitSystem() == UnitSystem::Imperial ? m_imperialOption : m_metricOption;
     QRadioButton *other = chosen == m_imperialOption ? m_metricOption : m_imperialOption;
     describe(chosen,
-             QStringLiteral("Diameter %1 %3, length %2 %3")
+             tr("Diameter %1 %3, length %2 %3")
                  .arg(m_diameterValue->text(), m_lengthValue->text(), spokenUnit));
     describe(other, QString());
 }
@@ -505,5 +511,5 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::showAbout()
 {
-    QMessageBox::information(this, QStringLiteral("About Zarvo Kite Bag Calculator"), aboutText());
+    QMessageBox::information(this, tr("About Zarvo Kite Bag Calculator"), aboutText());
 }

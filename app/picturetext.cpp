@@ -12,6 +12,6 @@ PictureText::PictureText(const QString &text, const QString &drawing, QWidget *p
     setFocusPolicy(Qt::NoFocus);
     // Short, as a screen reader says it whenever a page opens; the text
     // itself is read on request.
-    setAccessibleName(QStringLiteral("Page text"));
+    setAccessibleName(tr("Page text"));
     setAccessibleDescription(drawing);
 }

@@ -112,6 +112,7 @@ JobOutcome SystemPrinter::print(const QString &destination, const QString &title
 
 QString SystemPrinter::askPdfFileName(QWidget *parent, const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save the page as a PDF file"),
-                                        suggested, QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("SystemPrinter", "Save the page as a PDF file"),
+        suggested, QCoreApplication::translate("SystemPrinter", "PDF files (*.pdf)"));
 }

@@ -3,6 +3,8 @@
 
 #include "conventions.h"
 
+#include "pictures.h"
+
 using namespace PictureColour;
 
 namespace {
@@ -16,7 +18,8 @@ QRgb textColour(Ground ground)
 
 std::vector<PictureItem> colourLegend()
 {
-    TextLine red { QPointF(9684, 582), QStringLiteral("RED = OUTSIDE OF BAG"),
+    TextLine red { QPointF(9684, 582),
+                   pictureText(QT_TRANSLATE_NOOP("PagePicture", "RED = OUTSIDE OF BAG")),
                    CharacterHeight::Pt10, true, Black };
     // Set in Arial's outlines rather than in hinted screen glyphs, this text
     // is a little wider than its box was drawn for and would touch the box's
@@ -24,8 +27,9 @@ std::vector<PictureItem> colourLegend()
     red.endsAt = 13853 - 43;
     return {
         FabricPiece { pictureBox(337, 143, 4509, 788), Inside },
-        TextLine { QPointF(476, 609), QStringLiteral("BLUE = INSIDE OF BAG"), CharacterHeight::Pt10,
-                   true, White },
+        TextLine { QPointF(476, 609),
+                   pictureText(QT_TRANSLATE_NOOP("PagePicture", "BLUE = INSIDE OF BAG")),
+                   CharacterHeight::Pt10, true, White },
         FabricPiece { pictureBox(9531, 140, 13853, 785), Outside },
         red,
     };
@@ -33,15 +37,14 @@ std::vector<PictureItem> colourLegend()
 
 TextLine stepHeading(int step, QPointF baseline, Ground ground)
 {
-    return TextLine { baseline, QStringLiteral("STEP %1").arg(step), CharacterHeight::Pt14, true,
-                      ground == Ground::Blue ? Heading : Black };
+    return TextLine { baseline, pictureText(QT_TRANSLATE_NOOP("PagePicture", "STEP %1")).arg(step),
+                      CharacterHeight::Pt14, true, ground == Ground::Blue ? Heading : Black };
 }
 
 TextLine instruction(QPointF baseline, const char *utf8, Ground ground,
                      std::optional<double> endsAt)
 {
-    TextLine line { baseline, QString::fromUtf8(utf8), CharacterHeight::Pt9, false,
-                    textColour(ground) };
+    TextLine line { baseline, pictureText(utf8), CharacterHeight::Pt9, false, textColour(ground) };
     line.endsAt = endsAt;
     return line;
 }

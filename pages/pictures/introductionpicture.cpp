@@ -15,9 +15,8 @@ constexpr double RightEdge = 13112;
 
 TextLine justified(double x, double baseline, const char *utf8)
 {
-    return TextLine { QPointF(x, baseline),  QString::fromUtf8(utf8),
-                      CharacterHeight::Pt12, false,
-                      PictureColour::Black,  RightEdge };
+    return TextLine { QPointF(x, baseline), pictureText(utf8), CharacterHeight::Pt12, false,
+                      PictureColour::Black, RightEdge };
 }
 
 // In natural spacing. The page was set in a face a few per cent narrower than
@@ -26,7 +25,7 @@ TextLine justified(double x, double baseline, const char *utf8)
 TextLine natural(double x, double baseline, const char *utf8, double endsAt = RightEdge)
 {
     return TextLine { QPointF(x, baseline),
-                      QString::fromUtf8(utf8),
+                      pictureText(utf8),
                       CharacterHeight::Pt12,
                       false,
                       PictureColour::Black,
@@ -46,35 +45,61 @@ PagePicture introductionPicture()
         14144,
         16300,
         {
-            justified(Indent, 1349, "I wrote this free program to provide a quick and simple way"),
+            justified(
+                Indent, 1349,
+                QT_TRANSLATE_NOOP("PagePicture",
+                                  "I wrote this free program to provide a quick and simple way")),
             natural(Margin, 1825,
-                    "to make an excellent drawstring bag for hauling anything you wish."),
+                    QT_TRANSLATE_NOOP(
+                        "PagePicture",
+                        "to make an excellent drawstring bag for hauling anything you wish.")),
 
-            justified(Indent, 2777, "As with my other programs, I created this program to give"),
+            justified(
+                Indent, 2777,
+                QT_TRANSLATE_NOOP("PagePicture",
+                                  "As with my other programs, I created this program to give")),
             justified(Margin, 3253,
-                      "back to the kite community what I have received from it.   This"),
-            justified(Margin, 3729, "program is emailware.  Send me a message to let me know what"),
+                      QT_TRANSLATE_NOOP(
+                          "PagePicture",
+                          "back to the kite community what I have received from it.   This")),
+            justified(
+                Margin, 3729,
+                QT_TRANSLATE_NOOP("PagePicture",
+                                  "program is emailware.  Send me a message to let me know what")),
             justified(Margin, 4205,
-                      "city and country you live in and if you wish, you can send a picture"),
-            natural(Margin, 4681, "of your bag!"),
+                      QT_TRANSLATE_NOOP(
+                          "PagePicture",
+                          "city and country you live in and if you wish, you can send a picture")),
+            natural(Margin, 4681, QT_TRANSLATE_NOOP("PagePicture", "of your bag!")),
 
-            justified(Indent, 5633, "If you have never sewn before, this is a great project to"),
+            justified(
+                Indent, 5633,
+                QT_TRANSLATE_NOOP("PagePicture",
+                                  "If you have never sewn before, this is a great project to")),
             justified(Margin, 6109,
-                      "tackle as your first sewing experience.  It will probably take one"),
+                      QT_TRANSLATE_NOOP(
+                          "PagePicture",
+                          "tackle as your first sewing experience.  It will probably take one")),
             justified(Margin, 6585,
-                      "hour to make your first bag, with the subsequent ones being made"),
-            justified(Margin, 7061,
-                      "in under 20 minutes.   The best thing to do is just jump into this and"),
-            natural(Margin, 7537, "follow the steps."),
+                      QT_TRANSLATE_NOOP(
+                          "PagePicture",
+                          "hour to make your first bag, with the subsequent ones being made")),
+            justified(
+                Margin, 7061,
+                QT_TRANSLATE_NOOP(
+                    "PagePicture",
+                    "in under 20 minutes.   The best thing to do is just jump into this and")),
+            natural(Margin, 7537, QT_TRANSLATE_NOOP("PagePicture", "follow the steps.")),
 
             // The web address label follows this line.
-            natural(Margin, 8965, "My website can be found at", 6062),
+            natural(Margin, 8965, QT_TRANSLATE_NOOP("PagePicture", "My website can be found at"),
+                    6062),
 
             // The maker is the project, so its "city and country" are where
             // its users are.
             natural(Margin, 9917, MakerName),
-            natural(Margin, 11345, "Kite flyers who sew,"),
-            natural(Margin, 11821, "all around the world"),
+            natural(Margin, 11345, QT_TRANSLATE_NOOP("PagePicture", "Kite flyers who sew,")),
+            natural(Margin, 11821, QT_TRANSLATE_NOOP("PagePicture", "all around the world")),
         },
     };
 }

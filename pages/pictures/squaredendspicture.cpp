@@ -24,7 +24,7 @@ std::vector<PictureItem> paragraph(double firstBaseline, double first, double re
     double x = first;
     double baseline = firstBaseline;
     for (const char *line : lines) {
-        items.push_back(TextLine { QPointF(x, baseline), QString::fromUtf8(line) });
+        items.push_back(TextLine { QPointF(x, baseline), pictureText(line) });
         x = rest;
         baseline += RowPitch;
     }
@@ -41,7 +41,7 @@ std::vector<PictureItem> listItem(double firstBaseline, std::initializer_list<co
 // The letter that names a seam, white on the fabric beside it.
 TextLine seamLetter(QPointF baseline, const char *letter)
 {
-    return TextLine { baseline, QString::fromUtf8(letter), CharacterHeight::Pt10, true, White };
+    return TextLine { baseline, pictureText(letter), CharacterHeight::Pt10, true, White };
 }
 
 // A row of stitches across a jaw, given by the centres of its first and last
@@ -61,12 +61,19 @@ StitchLine jawStitches(QPointF firstCentre, QPointF lastCentre)
 std::vector<PictureItem> leadIn()
 {
     return joined({
-        paragraph(529, 159, 159,
-                  { "To give a professional look to the bag you can square off the bottom "
-                    "corners.   Depending",
-                    "on how far from the corner you stitch, you will lose some volume inside the "
-                    "bag." }),
-        paragraph(1575, 159, 159, { "Immediately after Step 7 do the following:" }),
+        paragraph(
+            529, 159, 159,
+            { QT_TRANSLATE_NOOP(
+                  "PagePicture",
+                  "To give a professional look to the bag you can square off the bottom "
+                  "corners.   Depending"),
+              QT_TRANSLATE_NOOP(
+                  "PagePicture",
+                  "on how far from the corner you stitch, you will lose some volume inside the "
+                  "bag.") }),
+        paragraph(
+            1575, 159, 159,
+            { QT_TRANSLATE_NOOP("PagePicture", "Immediately after Step 7 do the following:") }),
     });
 }
 
@@ -94,33 +101,49 @@ std::vector<PictureItem> flattenedBag()
 std::vector<PictureItem> seamNames()
 {
     return {
-        TextLine { QPointF(291, 6641), QStringLiteral("A = Side Seam") },
-        TextLine { QPointF(291, 7264), QStringLiteral("B = Bottom Seam") },
-        seamLetter(QPointF(8096, 9499), "A"),
-        seamLetter(QPointF(1931, 11642), "B"),
-        seamLetter(QPointF(2514, 10795), "B"),
+        TextLine { QPointF(291, 6641),
+                   pictureText(QT_TRANSLATE_NOOP("PagePicture", "A = Side Seam")) },
+        TextLine { QPointF(291, 7264),
+                   pictureText(QT_TRANSLATE_NOOP("PagePicture", "B = Bottom Seam")) },
+        seamLetter(QPointF(8096, 9499), QT_TRANSLATE_NOOP("PagePicture", "A")),
+        seamLetter(QPointF(1931, 11642), QT_TRANSLATE_NOOP("PagePicture", "B")),
+        seamLetter(QPointF(2514, 10795), QT_TRANSLATE_NOOP("PagePicture", "B")),
     };
 }
 
 std::vector<PictureItem> instructions()
 {
     return joined({
-        listItem(2143,
-                 { "- turn bag 90\u00B0 so that the side seam is facing up.  Flatten out the bag "
-                   "as shown.",
-                   "You will notice that the two bottom corners of the bag will want to end in "
-                   "peaks.",
-                   "Fold one peak up and fold the other flat (it will look like the jaws of an "
-                   "alligator)." }),
-        listItem(3612,
-                 { "- sew a straight stitch across the dotted lines as shown.   When stitching "
-                   "the \u201Ctop",
-                   "jaw\u201D make sure that the bottom and side seams are aligned one above the "
-                   "other." }),
+        listItem(
+            2143,
+            { QT_TRANSLATE_NOOP(
+                  "PagePicture",
+                  "- turn bag 90\u00B0 so that the side seam is facing up.  Flatten out the bag "
+                  "as shown."),
+              QT_TRANSLATE_NOOP(
+                  "PagePicture",
+                  "You will notice that the two bottom corners of the bag will want to end in "
+                  "peaks."),
+              QT_TRANSLATE_NOOP(
+                  "PagePicture",
+                  "Fold one peak up and fold the other flat (it will look like the jaws of an "
+                  "alligator).") }),
+        listItem(
+            3612,
+            { QT_TRANSLATE_NOOP(
+                  "PagePicture",
+                  "- sew a straight stitch across the dotted lines as shown.   When stitching "
+                  "the \u201Ctop"),
+              QT_TRANSLATE_NOOP(
+                  "PagePicture",
+                  "jaw\u201D make sure that the bottom and side seams are aligned one above the "
+                  "other.") }),
         listItem(4658,
-                 { "- return to Step 8 to turn bag right side out.   The bag will now have "
-                   "squared off",
-                   "corners." }),
+                 { QT_TRANSLATE_NOOP(
+                       "PagePicture",
+                       "- return to Step 8 to turn bag right side out.   The bag will now have "
+                       "squared off"),
+                   QT_TRANSLATE_NOOP("PagePicture", "corners.") }),
     });
 }
 

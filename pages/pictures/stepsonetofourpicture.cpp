@@ -17,13 +17,16 @@ std::vector<PictureItem> stepOne()
 {
     return {
         FabricPiece { pictureBox(329, 1139, 13852, 3978), Inside, true },
-        TextLine { QPointF(5636, 1720), QStringLiteral("TOP OF BAG"), CharacterHeight::Pt10, false,
-                   White },
+        TextLine { QPointF(5636, 1720), pictureText(QT_TRANSLATE_NOOP("PagePicture", "TOP OF BAG")),
+                   CharacterHeight::Pt10, false, White },
         DimensionArrow { QPointF(322, 2241), QPointF(13853, 2241), ArrowHeads::Long },
         stepHeading(1, QPointF(397, 2990)),
-        instruction(QPointF(2487, 2884),
-                    "Lay material so that top is away from you and inside of material is facing"),
-        instruction(QPointF(2487, 3281), "up on table."),
+        instruction(
+            QPointF(2487, 2884),
+            QT_TRANSLATE_NOOP(
+                "PagePicture",
+                "Lay material so that top is away from you and inside of material is facing")),
+        instruction(QPointF(2487, 3281), QT_TRANSLATE_NOOP("PagePicture", "up on table.")),
     };
 }
 
@@ -35,11 +38,15 @@ std::vector<PictureItem> stepTwo()
         StitchLine { QPointF(13781, 5500), QPointF(371, 5500) },
         DimensionArrow { QPointF(6690, 4410), QPointF(6690, 5571), ArrowHeads::Short },
         stepHeading(2, QPointF(370, 6112)),
-        instruction(QPointF(2487, 6033), "Fold top over", Ground::Blue, FoldTopOverEnd),
-        instruction(QPointF(AfterTheGap, 6033),
-                    "and straight stitch seam.  This gives you a double"),
+        instruction(QPointF(2487, 6033), QT_TRANSLATE_NOOP("PagePicture", "Fold top over"),
+                    Ground::Blue, FoldTopOverEnd),
+        instruction(
+            QPointF(AfterTheGap, 6033),
+            QT_TRANSLATE_NOOP("PagePicture", "and straight stitch seam.  This gives you a double")),
         instruction(QPointF(2487, 6430),
-                    "thickness of material (for durability) where drawstring will slide."),
+                    QT_TRANSLATE_NOOP(
+                        "PagePicture",
+                        "thickness of material (for durability) where drawstring will slide.")),
     };
 }
 
@@ -62,11 +69,14 @@ std::vector<PictureItem> stepThree()
         HairLine { QPointF(323, 8108), QPointF(323, 8258) },
         HairLine { QPointF(323, 8368), QPointF(323, 8518) },
         stepHeading(3, QPointF(397, 9075)),
-        instruction(QPointF(2408, 8970),
-                    "Fold corners in at 45\u00B0 angle and straight stitch vertical and "
-                    "horizontal seams."),
+        instruction(
+            QPointF(2408, 8970),
+            QT_TRANSLATE_NOOP("PagePicture",
+                              "Fold corners in at 45\u00B0 angle and straight stitch vertical and "
+                              "horizontal seams.")),
         instruction(QPointF(2408, 9367),
-                    "You can combine Steps 2 and 3 into one step if you wish."),
+                    QT_TRANSLATE_NOOP("PagePicture",
+                                      "You can combine Steps 2 and 3 into one step if you wish.")),
     };
 }
 
@@ -87,11 +97,15 @@ std::vector<PictureItem> stepFour()
         DimensionArrow { QPointF(7141, 11426), QPointF(12691, 11426), ArrowHeads::Long },
         stepHeading(4, QPointF(370, 12329)),
         instruction(QPointF(2275, 12224),
-                    "Determine middle of drawstring and middle of material width.  Straight "
-                    "stitch"),
-        instruction(QPointF(2275, 12621),
-                    "the drawstring to the upper half of folded top.   This anchors the "
-                    "drawstring."),
+                    QT_TRANSLATE_NOOP(
+                        "PagePicture",
+                        "Determine middle of drawstring and middle of material width.  Straight "
+                        "stitch")),
+        instruction(
+            QPointF(2275, 12621),
+            QT_TRANSLATE_NOOP("PagePicture",
+                              "the drawstring to the upper half of folded top.   This anchors the "
+                              "drawstring.")),
     };
 }
 
