@@ -15,7 +15,6 @@
 #include "windowbuffer.h"
 #include "windowdecorations.h"
 
-#include <QBackingStore>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -354,20 +353,9 @@ void PageWindow::showEvent(QShowEvent *event)
     // Before the window is mapped, so the window manager decorates it so.
     requestBareTitleBar(this);
     QWidget::showEvent(event);
-    // A new window buffer, its memory mapped at once: a page hidden by the
-    // program gave its buffer up.
+    // A buffer for the first showing, its memory mapped at once; hidden, the
+    // page keeps it, as every window does.
     prepareWindowBuffer(this);
-}
-
-void PageWindow::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    // A page hidden by the program keeps nothing on screen, so its window
-    // buffer goes, all of it: the buffer is as large as the page, and shown
-    // again the page is painted afresh, whole. A window the desktop hid,
-    // minimised say, comes back from its buffer, which therefore stays.
-    if (QBackingStore *store = backingStore(); store && !event->spontaneous())
-        store->resize(QSize(0, 0));
 }
 
 void PageWindow::changeEvent(QEvent *event)
