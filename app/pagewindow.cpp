@@ -8,6 +8,7 @@
 #include "designlabel.h"
 #include "pagepicture.h"
 #include "pageprinter.h"
+#include "picturerenderer.h"
 #include "picturetext.h"
 #include "readingorder.h"
 #include "retainedsurface.h"
@@ -56,6 +57,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_content(content)
     , m_printer(printer)
+    , m_picture(std::make_unique<PictureRenderer>(pictureFor(content.id)))
 {
     setObjectName(QString::fromLatin1(content.windowName));
     setWindowTitle(QStringLiteral(" "));
@@ -298,18 +300,18 @@ void PageWindow::paintPage(QPainter &painter, Medium medium, const QRect &repain
 
 void PageWindow::paintPicture(QPainter &painter, Medium medium, const QRect &repainted)
 {
-    const PagePicture &picture = pictureFor(m_content.id);
     const QPointF origin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
     painter.save();
     painter.translate(origin);
     if (medium == Medium::Paper) {
-        renderPagePicture(painter, picture);
+        m_picture->render(painter);
     } else {
         // Drawn afresh on every repaint, but only the items that reach into
-        // the repainted area: a slider step repaints the diagram's
-        // neighbourhood, and a page-sized image of the picture kept for it
-        // would cost more memory than the drawing costs time.
-        renderPagePicture(painter, picture, QRectF(repainted).translated(-origin));
+        // the repainted area, and with text shaped once: a slider step
+        // repaints the diagram's neighbourhood, and a page-sized image of the
+        // picture kept for it would cost more memory than the drawing costs
+        // time.
+        m_picture->render(painter, QRectF(repainted).translated(-origin));
     }
     painter.restore();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class PagePrinter;
+class PictureRenderer;
 class QLabel;
 class QPageLayout;
 struct PrintDestination;
@@ -77,5 +78,6 @@ private:
     const PageContent &m_content;
     PagePrinter &m_printer;
     std::unique_ptr<RetainedSurface> m_surface;
+    std::unique_ptr<PictureRenderer> m_picture;
     QHash<QString, TextLabel *> m_labels;
 };
