@@ -8,6 +8,7 @@
 #include "designlabel.h"
 #include "pagepicture.h"
 #include "pageprinter.h"
+#include "picturerenderer.h"
 #include "picturetext.h"
 #include "readingorder.h"
 #include "recordeddrawing.h"
@@ -16,7 +17,6 @@
 #include "windowbuffer.h"
 #include "windowdecorations.h"
 
-#include <QBackingStore>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -61,6 +61,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr, pageWindowFlags())
     , m_content(content)
     , m_printer(printer)
+    , m_picture(std::make_unique<PictureRenderer>(pictureFor(content.id)))
 {
     setObjectName(QString::fromLatin1(content.windowName));
     setWindowTitle(QStringLiteral(" "));
@@ -344,18 +345,18 @@ void PageWindow::paintPage(QPainter &painter, Medium medium, const QRect &repain
 
 void PageWindow::paintPicture(QPainter &painter, Medium medium, const QRect &repainted)
 {
-    const PagePicture &picture = pictureFor(m_content.id);
     const QPointF origin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
     painter.save();
     painter.translate(origin);
     if (medium == Medium::Paper) {
-        renderPagePicture(painter, picture);
+        m_picture->render(painter);
     } else {
         // Drawn afresh on every repaint, but only the items that reach into
-        // the repainted area: a slider step repaints the diagram's
-        // neighbourhood, and a page-sized image of the picture kept for it
-        // would cost more memory than the drawing costs time.
-        renderPagePicture(painter, picture, QRectF(repainted).translated(-origin));
+        // the repainted area, and with text shaped once: a slider step
+        // repaints the diagram's neighbourhood, and a page-sized image of the
+        // picture kept for it would cost more memory than the drawing costs
+        // time.
+        m_picture->render(painter, QRectF(repainted).translated(-origin));
     }
     painter.restore();
 }
@@ -399,20 +400,9 @@ void PageWindow::showEvent(QShowEvent *event)
     // Before the window is mapped, so the window manager decorates it so.
     requestBareTitleBar(this);
     QWidget::showEvent(event);
-    // A new window buffer, its memory mapped at once: a page hidden by the
-    // program gave its buffer up.
+    // A buffer for the first showing, its memory mapped at once; hidden, the
+    // page keeps it, as every window does.
     prepareWindowBuffer(this);
-}
-
-void PageWindow::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    // A page hidden by the program keeps nothing on screen, so its window
-    // buffer goes, all of it: the buffer is as large as the page, and shown
-    // again the page is painted afresh, whole. A window the desktop hid,
-    // minimised say, comes back from its buffer, which therefore stays.
-    if (QBackingStore *store = backingStore(); store && !event->spontaneous())
-        store->resize(QSize(0, 0));
 }
 
 void PageWindow::changeEvent(QEvent *event)

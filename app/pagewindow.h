@@ -10,6 +10,7 @@
 #include <memory>
 
 class PagePrinter;
+class PictureRenderer;
 class QLabel;
 class QPageLayout;
 class RecordedDrawing;
@@ -60,7 +61,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -85,5 +85,6 @@ private:
     const PageContent &m_content;
     PagePrinter &m_printer;
     std::unique_ptr<RetainedSurface> m_surface;
+    std::unique_ptr<PictureRenderer> m_picture;
     QHash<QString, TextLabel *> m_labels;
 };

@@ -17,6 +17,9 @@ void TextLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     drawFrame(&painter);
     placeText(painter);
+    const QTransform drawnWith = painter.deviceTransform();
+    m_drawnWith
+        = QTransform(drawnWith.m11(), drawnWith.m12(), drawnWith.m21(), drawnWith.m22(), 0, 0);
     painter.drawStaticText(QPointF(0, 0), layout());
 }
 
@@ -76,9 +79,14 @@ void TextLabel::updateAccessibleName()
 const QStaticText &TextLabel::layout() const
 {
     if (m_layout.text() != text()) {
+        // Laid out once, for measuring and drawing alike: for the transform
+        // the text was last drawn with, bar its place, or at first for the
+        // screen's pixel ratio. Laid out for another, the text would be laid
+        // out again as it is drawn.
+        const qreal ratio = devicePixelRatioF();
         m_layout.setTextFormat(Qt::PlainText);
         m_layout.setText(text());
-        m_layout.prepare(QTransform(), font());
+        m_layout.prepare(m_drawnWith.value_or(QTransform::fromScale(ratio, ratio)), font());
     }
     return m_layout;
 }

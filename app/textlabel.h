@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QStaticText>
+#include <QTransform>
 
 #include <optional>
 
@@ -56,6 +57,8 @@ private:
     void updateAccessibleName();
 
     mutable QStaticText m_layout;
+    // The transform the text was last drawn with, bar its place.
+    std::optional<QTransform> m_drawnWith;
     QString m_meaning;
     QString m_unit;
     std::optional<qreal> m_baseline;

@@ -13,12 +13,12 @@
 
 void prepareWindowBuffer(QWidget *window)
 {
+    // A buffer of the window's size is one kept from an earlier showing.
     QBackingStore *store = window->backingStore();
-    if (!store)
+    if (!store || store->size() == window->size())
         return;
     // Sized here, the buffer is the one the first paint uses.
-    if (store->size() != window->size())
-        store->resize(window->size());
+    store->resize(window->size());
 #ifdef MADV_POPULATE_WRITE
     // The buffer's pixels are the paint device only while a paint is open.
     store->beginPaint(QRegion());

@@ -15,7 +15,8 @@ class QPainter;
 // items (pictureitems.h) are written out in pictures/<page>picture.cpp with the
 // drawing's own coordinates. pictureFor hands out the five pictures, built
 // once; renderPagePicture gives one to PictureRenderer, which paints the items
-// in order with a QPainter, laying justified lines out with textlayout.h.
+// in order with a QPainter, its text lines laid out once (laidouttext.h) and
+// justified lines with textlayout.h. A page keeps a renderer for its picture.
 
 // A page's fixed picture: its size and its items in drawing order, in picture
 // units of 1/2540 inch. Where no item paints, the picture is transparent. Its
@@ -30,8 +31,9 @@ struct PagePicture {
 const PagePicture &pictureFor(PageId page);
 
 // Draws the picture with its top-left corner at the painter's origin, in
-// logical pixels (96 per inch), clipped to the picture's own rectangle. Given
-// the area to repaint, in the same logical pixels, it draws only the items
-// that reach into it; what it paints there is the same.
+// logical pixels (96 per inch), clipped to the picture's own rectangle, with a
+// renderer made for this drawing alone. Given the area to repaint, in the same
+// logical pixels, it draws only the items that reach into it; what it paints
+// there is the same.
 void renderPagePicture(QPainter &painter, const PagePicture &picture,
                        const std::optional<QRectF> &repainted = {});

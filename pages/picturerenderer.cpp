@@ -5,10 +5,7 @@
 
 #include "pagepicture.h"
 #include "picturegeometry.h"
-#include "textlayout.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -35,17 +32,6 @@ qreal pixelCentre(qreal units)
 QPointF pixelCentre(QPointF units)
 {
     return QPointF(pixelCentre(units.x()), pixelCentre(units.y()));
-}
-
-QFont arial(const TextLine &line)
-{
-    QFont font(QStringLiteral("Arial"));
-    // The size is set in picture units under the scaled painter, so the layout
-    // is the same on any device and needs no dpi.
-    font.setPixelSize(qRound(line.size));
-    font.setBold(line.bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
 }
 
 // A cord's centre line, smoothed through its points: each corner becomes a
@@ -122,40 +108,42 @@ std::vector<QPainterPath> levelCutPieces(const std::vector<QPointF> &points,
 
 } // namespace
 
-PictureRenderer::PictureRenderer(QPainter &painter)
-    : m_painter(painter)
+PictureRenderer::PictureRenderer(const PagePicture &picture)
+    : m_picture(picture)
 {
 }
 
-void PictureRenderer::render(const PagePicture &picture, const std::optional<QRectF> &repainted)
+void PictureRenderer::render(QPainter &painter, const std::optional<QRectF> &repainted)
 {
+    m_painter = &painter;
     std::optional<QRectF> area;
     if (repainted)
         area = QRectF(repainted->topLeft() / PixelsPerPictureUnit,
                       repainted->size() / PixelsPerPictureUnit);
-    m_painter.save();
-    m_pixelTransform = m_painter.worldTransform();
-    m_pixelToDevice = m_painter.deviceTransform();
+    m_painter->save();
+    m_pixelTransform = m_painter->worldTransform();
+    m_pixelToDevice = m_painter->deviceTransform();
     // Only on a screen: on paper a line stays one line.
     m_cutWideLines
-        = m_painter.paintEngine()->type() == QPaintEngine::Raster && m_pixelToDevice.m11() > 1;
-    m_painter.setClipRect(
-        QRectF(0, 0, picture.width * PixelsPerPictureUnit, picture.height * PixelsPerPictureUnit),
-        Qt::IntersectClip);
-    m_painter.scale(PixelsPerPictureUnit, PixelsPerPictureUnit);
-    m_painter.setRenderHint(QPainter::Antialiasing);
-    m_painter.setRenderHint(QPainter::TextAntialiasing);
-    m_painter.setBackgroundMode(Qt::TransparentMode);
-    for (const PictureItem &item : picture.items) {
-        if (!area || area->intersects(itemBounds(item, picture.width)))
+        = m_painter->paintEngine()->type() == QPaintEngine::Raster && m_pixelToDevice.m11() > 1;
+    m_painter->setClipRect(QRectF(0, 0, m_picture.width * PixelsPerPictureUnit,
+                                  m_picture.height * PixelsPerPictureUnit),
+                           Qt::IntersectClip);
+    m_painter->scale(PixelsPerPictureUnit, PixelsPerPictureUnit);
+    m_painter->setRenderHint(QPainter::Antialiasing);
+    m_painter->setRenderHint(QPainter::TextAntialiasing);
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+    for (const PictureItem &item : m_picture.items) {
+        if (!area || area->intersects(itemBounds(item, m_picture.width)))
             std::visit([this](const auto &figure) { draw(figure); }, item);
     }
-    m_painter.restore();
+    m_painter->restore();
+    m_painter = nullptr;
 }
 
 void PictureRenderer::draw(const FilledBox &box)
 {
-    m_painter.fillRect(box.rect.normalized(), colourOf(box.colour));
+    m_painter->fillRect(box.rect.normalized(), colourOf(box.colour));
 }
 
 void PictureRenderer::draw(const FilledPolygon &polygon)
@@ -172,7 +160,7 @@ void PictureRenderer::draw(const RoundedFrame &frame)
     band.setFillRule(Qt::OddEvenFill);
     band.addRoundedRect(frame.outer, frame.radius, frame.radius);
     band.addRect(frame.outer.adjusted(frame.width, frame.width, -frame.width, -frame.width));
-    m_painter.fillPath(band, colourOf(frame.colour));
+    m_painter->fillPath(band, colourOf(frame.colour));
 }
 
 void PictureRenderer::draw(const OutlineBox &box)
@@ -192,28 +180,11 @@ void PictureRenderer::draw(const HairLine &line)
 
 void PictureRenderer::draw(const TextLine &line)
 {
-    const QFont font = arial(line);
-    m_painter.setFont(font);
-    m_painter.setPen(colourOf(line.colour));
-    const QFontMetricsF metrics(font, m_painter.device());
-    if (line.justifyTo) {
-        for (const PlacedWord &word :
-             justifyLine(metrics, line.text, line.start.x(), *line.justifyTo).words)
-            m_painter.drawText(QPointF(word.x, line.start.y()), word.word);
-    } else if (line.endsAt) {
-        // A line a label follows is condensed to end where the label starts.
-        const qreal inkRight = metrics.tightBoundingRect(line.text).right();
-        const qreal room = *line.endsAt - line.start.x();
-        m_painter.save();
-        m_painter.translate(line.start);
-        if (inkRight > room && room > 0)
-            m_painter.scale(room / inkRight, 1);
-        m_painter.drawText(QPointF(0, 0), line.text);
-        m_painter.restore();
-    } else {
-        m_painter.drawText(line.start, line.text);
-    }
-    m_painter.setPen(Qt::NoPen);
+    // Laid out the first time it is drawn.
+    const LaidOutText &laidOut = m_texts.try_emplace(&line, line).first->second;
+    m_painter->setPen(colourOf(line.colour));
+    laidOut.draw(*m_painter);
+    m_painter->setPen(Qt::NoPen);
 }
 
 void PictureRenderer::draw(const SeparatorRule &rule)
@@ -307,14 +278,14 @@ void PictureRenderer::draw(const CordPath &cord)
     const Qt::PenCapStyle cap = cord.outlinedEnds ? Qt::RoundCap : Qt::FlatCap;
     const qreal blackReach = cord.outlinedEnds ? 0 : pixel / 2;
     const qreal cordReach = cord.outlinedEnds ? 0 : pixel;
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(QPen(colourOf(PictureColour::Black), cord.width + pixel, Qt::SolidLine, cap,
-                          Qt::RoundJoin));
-    m_painter.drawPath(cordCentre(cord.path, blackReach));
-    m_painter.setPen(
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->setPen(QPen(colourOf(PictureColour::Black), cord.width + pixel, Qt::SolidLine, cap,
+                           Qt::RoundJoin));
+    m_painter->drawPath(cordCentre(cord.path, blackReach));
+    m_painter->setPen(
         QPen(colourOf(PictureColour::Cord), cord.width - pixel, Qt::SolidLine, cap, Qt::RoundJoin));
-    m_painter.drawPath(cordCentre(cord.path, cordReach));
-    m_painter.setPen(Qt::NoPen);
+    m_painter->drawPath(cordCentre(cord.path, cordReach));
+    m_painter->setPen(Qt::NoPen);
 }
 
 void PictureRenderer::fillPolygon(const QPolygonF &polygon, QRgb colour)
@@ -322,23 +293,23 @@ void PictureRenderer::fillPolygon(const QPolygonF &polygon, QRgb colour)
     QPainterPath path;
     path.addPolygon(polygon);
     path.closeSubpath();
-    m_painter.fillPath(path, colourOf(colour));
+    m_painter->fillPath(path, colourOf(colour));
 }
 
 void PictureRenderer::drawPixelPath(const QPainterPath &path, QRgb colour)
 {
     // In logical pixels, so the pen is one pixel wide here and one logical
     // pixel wide (scaled, not hairline) on a printer.
-    m_painter.save();
-    m_painter.setWorldTransform(m_pixelTransform);
-    m_painter.setBrush(Qt::NoBrush);
-    m_painter.setPen(QPen(colourOf(colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    m_painter.drawPath(path);
-    m_painter.restore();
+    m_painter->save();
+    m_painter->setWorldTransform(m_pixelTransform);
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->setPen(QPen(colourOf(colour), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    m_painter->drawPath(path);
+    m_painter->restore();
 }
 
 void renderPagePicture(QPainter &painter, const PagePicture &picture,
                        const std::optional<QRectF> &repainted)
 {
-    PictureRenderer(painter).render(picture, repainted);
+    PictureRenderer(picture).render(painter, repainted);
 }

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // Median time to paint each page's picture into an image of the page's client
-// area, as a page does when it is painted whole. The pages take
-// turns, so the machine's noise falls on all of them alike; the first, cold
-// render of each is reported apart, as start-up pays it.
+// area, as a page does when it is painted whole, with a renderer kept for the
+// picture as a page keeps it. The pages take turns, so the machine's noise
+// falls on all of them alike; the first, cold render of each, which lays the
+// text out, is reported apart, as a page's first paint pays it.
 #include "pagecontent.h"
 #include "pagepicture.h"
+#include "picturerenderer.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -26,6 +28,9 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const int iterations = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
 
+    std::vector<PictureRenderer> renderers;
+    for (PageId page : AllPages)
+        renderers.emplace_back(pictureFor(page));
     QImage image(541, 575, QImage::Format_ARGB32_Premultiplied);
     QElapsedTimer timer;
     auto renderOnce = [&](PageId page) {
@@ -33,7 +38,7 @@ int main(int argc, char **argv)
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.translate(QPointF(pageContentFor(page).pictureOrigin) / TwipsPerPixel);
-        renderPagePicture(painter, pictureFor(page));
+        renderers[static_cast<int>(page) - 1].render(painter);
         painter.end();
         return timer.nsecsElapsed() / 1000.0;
     };

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-// What a page window's buffer costs to paint into when it is new, as after a
-// page gave its buffer up on hiding, against painting into a buffer that was
-// kept. Each round maps a shared buffer of the page's size, as the window
-// system's buffers are, has it mapped in one call as the program does, and
-// fills it twice: the first fill pays for the new memory, the second is what
-// a kept buffer costs. Prints medians with minimum and maximum.
+// What a page window's buffer costs to paint into when it is new, as on the
+// page's first showing, against painting into the buffer it keeps after.
+// Each round maps a shared buffer of the page's size, as the window system's
+// buffers are, has it mapped in one call as the program does, and fills it
+// twice: the first fill pays for the new memory, the second is what a kept
+// buffer costs. Prints medians with minimum and maximum.
 //
 //   build/release/bench/pageswitch/freshmemory [ROUNDS]    (ROUNDS: 30)
 

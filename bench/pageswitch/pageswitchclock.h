@@ -10,10 +10,12 @@
 // goes round all pages several times ("again"), one switch at a time with a
 // pause between, and prints one line a switch:
 //   "<first|again> <page number> <wall microseconds> <CPU microseconds>"
-// then quits. The CPU time is the whole process's, so work done by other
+// then the resident set once every page has been shown, "rss <KiB>", and
+// quits. The CPU time is the whole process's, so work done by other
 // threads for the switch counts too.
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -92,9 +94,23 @@ private:
             .count();
     }
 
+    static long residentKib()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+        return -1;
+    }
+
     void next()
     {
         if (m_index == m_steps.size()) {
+            std::printf("rss %ld\n", residentKib());
+            std::fflush(stdout);
             QCoreApplication::quit();
             return;
         }

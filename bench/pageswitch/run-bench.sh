@@ -8,7 +8,8 @@
 # the first time and for pages shown before. The programs take turns, their
 # order turning each round. Prints medians with minimum and maximum of all
 # switches, wall and CPU time, and the ratio to the yardstick of each round's
-# medians.
+# medians; then the resident set once every page has been shown, and its
+# ratio to the yardstick's in each round.
 #
 #   bench/pageswitch/run-bench.sh [BUILD_DIR] [RUNS]    (BUILD_DIR: build/release)
 #   SCALE=2 bench/pageswitch/run-bench.sh               (at device pixel ratio 2)
@@ -62,7 +63,7 @@ stats() {
         m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
         printf "%.*f (%.*f..%.*f)", digits, m, digits, v[1], digits, v[NR] }'
 }
-# The median of column $3 (3 wall, 4 CPU) of kind $2 in round $1 of file $4.
+# The median of column $3 (4 wall, 5 CPU; 3 for rss) of kind $2 in round $1 of file $4.
 round_median() {
     awk -v r="$1" -v kind="$2" -v col="$3" '$1 == r && $2 == kind { print $col }' "$4" |
         stats 1 0 | cut -d' ' -f1
@@ -92,4 +93,15 @@ for name in "${programs[@]}"; do
                 "$(cat "$work/ratio-5")"
         done
     done
+done
+echo "resident set after every page shown, median (min..max), and ratio per round"
+for name in "${programs[@]}"; do
+    printf '%-12s %-28s' "$name" "$(awk '$2 == "rss" { print $3 }' "$work/$name" | stats 1024 1) MiB"
+    for against in samewindows baseline; do
+        [ "$against" = "$name" ] || [ ! -s "$work/$against" ] && continue
+        printf ' %s to %s' "$(for ((r = 0; r < runs; r++)); do
+            echo "$(round_median $r rss 3 "$work/$name") $(round_median $r rss 3 "$work/$against")"
+        done | awk '{ print $1 / $2 }' | stats 1 2)" "$against"
+    done
+    echo
 done

@@ -20,6 +20,8 @@
 #
 #   bench/startup/run-bench.sh [BUILD_DIR] [RUNS]      (BUILD_DIR: build/release)
 #   SCALE=2 bench/startup/run-bench.sh                 (at device pixel ratio 2)
+#   BASELINE=/other/build/bench/startup/startup-real bench/startup/run-bench.sh
+#                                                      (a fourth program: another build)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -44,7 +46,8 @@ real=$build/bench/startup/startup-real
 minimal=$build/bench/startup/startup-minimal
 samewindows=$build/bench/startup/startup-samewindows
 afteruse=$build/bench/startup/startup-afteruse
-for exe in "$real" "$minimal" "$samewindows" "$afteruse"; do
+baseline=${BASELINE:-}
+for exe in "$real" "$minimal" "$samewindows" "$afteruse" $baseline; do
     [ -x "$exe" ] || { echo "missing $exe: build first (cmake --build --preset release)" >&2; exit 1; }
 done
 
@@ -74,19 +77,25 @@ stats() {
 }
 
 programs=(minimal samewindows real)
+[ -n "$baseline" ] && programs+=(baseline)
+n=${#programs[@]}
 for name in "${programs[@]}"; do
     one_run "${!name}" >/dev/null # warm the caches
     : >"$work/$name"
 done
 for ((r = 0; r < runs; r++)); do
-    for ((i = 0; i < 3; i++)); do
-        name=${programs[(r + i) % 3]}
+    for ((i = 0; i < n; i++)); do
+        name=${programs[(r + i) % n]}
         one_run "${!name}" >>"$work/$name"
     done
 done
-paste -d ' ' "$work/real" "$work/minimal" | awk '{ print $1 / $4, $2 / $5, $3 / $6 }' >"$work/ratio"
-paste -d ' ' "$work/real" "$work/samewindows" |
-    awk '{ print $1 / $4, $2 / $5, $3 / $6 }' >"$work/ratio-windows"
+# Ratios of the program to each of the others, round by round.
+others=(minimal samewindows)
+[ -n "$baseline" ] && others+=(baseline)
+for other in "${others[@]}"; do
+    paste -d ' ' "$work/real" "$work/$other" |
+        awk '{ print $1 / $4, $2 / $5, $3 / $6 }' >"$work/to-$other"
+done
 
 echo "startup at scale $scale, $runs interleaved rounds, median (min..max), on $DISPLAY$(
     xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && echo " with a window manager")"
@@ -98,11 +107,11 @@ for name in "${programs[@]}"; do
         "$(cut -d' ' -f3 "$work/$name" | stats 1000 1) ms" \
         "$(cut -d' ' -f2 "$work/$name" | stats 1 0) KiB"
 done
-for ratio in ratio ratio-windows; do
-    printf '%-16s %-26s %-26s %s\n' \
-        "$([ $ratio = ratio ] && echo "ratio per round" || echo "to samewindows")" \
-        "$(cut -d' ' -f1 "$work/$ratio" | stats 1 2)" "$(cut -d' ' -f3 "$work/$ratio" | stats 1 2)" \
-        "$(cut -d' ' -f2 "$work/$ratio" | stats 1 2)"
+for other in "${others[@]}"; do
+    printf '%-16s %-26s %-26s %s\n' "to $other" \
+        "$(cut -d' ' -f1 "$work/to-$other" | stats 1 2)" \
+        "$(cut -d' ' -f3 "$work/to-$other" | stats 1 2)" \
+        "$(cut -d' ' -f2 "$work/to-$other" | stats 1 2)"
 done
 
 # Growth after use, in KiB, from "rss <start> <after> <peak> own <start> <after>".

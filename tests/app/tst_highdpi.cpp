@@ -143,8 +143,8 @@ void tst_HighDpi::redrawLeavesNoTrace()
     QTRY_COMPARE(onScreen(), fullRepaint());
 }
 
-// A hidden page gives up its window buffer, and shown again it is painted
-// whole, as a full repaint draws it.
+// A page whose diagram changed while it was hidden shows the new diagram
+// when shown again, as a full repaint draws it.
 void tst_HighDpi::pageShownAgainIsWhole()
 {
     setBag(100, 200);
@@ -156,12 +156,10 @@ void tst_HighDpi::pageShownAgainIsWhole()
     PageWindow *steps = m_main->page(PageId::Steps1to4);
     QVERIFY(QTest::qWaitForWindowExposed(steps));
     QVERIFY(layoutPage()->isHidden());
-    QVERIFY(layoutPage()->backingStore()->size().width() <= 1);
 
     setBag(7, 15); // redrawn while hidden
     showPage("btnLayout");
     QVERIFY(QTest::qWaitForWindowExposed(layoutPage()));
-    QVERIFY(steps->backingStore()->size().width() <= 1);
     QTRY_COMPARE(onScreen(), fullRepaint());
     QCOMPARE(onScreen().size(), layoutPage()->size() * layoutPage()->devicePixelRatio());
 }

@@ -15,6 +15,34 @@
 #include <QTest>
 #include <QUrl>
 
+namespace {
+
+// Counts the events of each type that reach one object while it lives.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QObject *watched)
+        : m_watched(watched)
+    {
+        watched->installEventFilter(this);
+    }
+    ~EventCounter() override { m_watched->removeEventFilter(this); }
+
+    int count(QEvent::Type type) const { return m_counts.value(type); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        ++m_counts[event->type()];
+        return false;
+    }
+
+private:
+    QObject *m_watched;
+    QHash<QEvent::Type, int> m_counts;
+};
+
+} // namespace
+
 // The whole application built in-process: controls are found by their
 // object names and driven with real clicks and keys.
 class tst_MainWindow : public QObject {
@@ -46,6 +74,8 @@ private slots:
     void pageButtonsShowOnePageAtATime_data();
     void pageButtonsShowOnePageAtATime();
     void reclickShowsTheSamePageAgain();
+    void pageShownAgainPaintsOnce_data();
+    void pageShownAgainPaintsOnce();
     void pagePlacedBesideMovedMainWindow();
     void minimiseHidesRestoreShowsCurrentPage();
     void exitClosesAllWindows_data();
@@ -455,29 +485,47 @@ void tst_MainWindow::reclickShowsTheSamePageAgain()
 {
     clickLabel("btnSteps1to4");
     PageWindow *steps = m_main->page(PageId::Steps1to4);
-    int hides = 0;
-    int shows = 0;
-    struct Watcher : QObject {
-        int &hides;
-        int &shows;
-        Watcher(int &h, int &s)
-            : hides(h)
-            , shows(s)
-        {
-        }
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            hides += event->type() == QEvent::Hide;
-            shows += event->type() == QEvent::Show;
-            return false;
-        }
-    } watcher(hides, shows);
-    steps->installEventFilter(&watcher);
+    const EventCounter events(steps);
     clickLabel("btnSteps1to4");
-    steps->removeEventFilter(&watcher);
-    QCOMPARE(hides, 1);
-    QCOMPARE(shows, 1);
+    QCOMPARE(events.count(QEvent::Hide), 1);
+    QCOMPARE(events.count(QEvent::Show), 1);
     QCOMPARE(visiblePages(), QList<PageWindow *> { steps });
+}
+
+void tst_MainWindow::pageShownAgainPaintsOnce_data()
+{
+    pageButtonsShowOnePageAtATime_data();
+}
+
+// A page shown again, by its button after another page, is painted once: a
+// second paint, such as one for taking the focus, would double the cost of
+// the switch. Nor does it paint when it loses the activation and takes it
+// back, as when the user moves a slider between reading it.
+void tst_MainWindow::pageShownAgainPaintsOnce()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, page);
+    PageWindow *shown = m_main->page(PageId(page));
+    clickLabel(button.constData());
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const char *other = page == int(PageId::Introduction) ? "btnLayout" : "btnIntroduction";
+    clickLabel(other);
+    QTRY_VERIFY(shown->isHidden());
+
+    const EventCounter events(shown);
+    clickLabel(button.constData());
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QTRY_VERIFY(events.count(QEvent::Paint) > 0);
+    // Long enough for the focus and activation that follow the showing.
+    QTest::qWait(200);
+    QCOMPARE(events.count(QEvent::Paint), 1);
+
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QTest::qWait(200);
+    QCOMPARE(events.count(QEvent::Paint), 1);
 }
 
 void tst_MainWindow::pagePlacedBesideMovedMainWindow()
