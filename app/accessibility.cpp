@@ -5,7 +5,7 @@
 
 #include "clicklabel.h"
 #include "pagewindow.h"
-#include "picturetext.h"
+#include "screenreadertext.h"
 #include "textlabel.h"
 
 #include <QAccessibleWidget>
@@ -90,14 +90,14 @@ private:
 
 // A page's text, read through a text interface, which reading the whole
 // page aloud needs.
-class AccessiblePictureText : public QAccessibleWidget, public ReadOnlyText {
+class AccessibleScreenReaderText : public QAccessibleWidget, public ReadOnlyText {
 public:
-    explicit AccessiblePictureText(PictureText *text)
+    explicit AccessibleScreenReaderText(ScreenReaderText *text)
         : QAccessibleWidget(text, QAccessible::StaticText)
     {
     }
 
-    QString wholeText() const override { return static_cast<PictureText *>(widget())->text(); }
+    QString wholeText() const override { return static_cast<ScreenReaderText *>(widget())->text(); }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -197,8 +197,8 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
         return new AccessibleClickLabel(label);
     if (auto *page = qobject_cast<PageWindow *>(object))
         return new AccessibleContainer(page, QAccessible::Window);
-    if (auto *pictureText = qobject_cast<PictureText *>(object))
-        return new AccessiblePictureText(pictureText);
+    if (auto *pictureText = qobject_cast<ScreenReaderText *>(object))
+        return new AccessibleScreenReaderText(pictureText);
     if (auto *slider = qobject_cast<QSlider *>(object))
         return new AccessibleSlider(slider);
     if (hasRole(object, LabelRole::Bar))

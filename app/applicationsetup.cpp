@@ -5,7 +5,7 @@
 
 #include "accessibility.h"
 #include "bundledfonts.h"
-#include "quietstyle.h"
+#include "nooverflowiconstyle.h"
 
 #include <QApplication>
 
@@ -17,5 +17,5 @@ void setUpApplication()
     // Before the first widget, which takes the application's font as it is.
     installFontSubstitutes();
     installAccessibleInterfaces();
-    installQuietStyle();
+    installNoOverflowIconStyle();
 }

@@ -3,56 +3,36 @@
 
 #include "pagewindow.h"
 
-#include "backgroundcall.h"
 #include "clicklabel.h"
 #include "designlabel.h"
 #include "pagepicture.h"
-#include "pageprinter.h"
 #include "picturerenderer.h"
-#include "picturetext.h"
+#include "printing/printsequence.h"
 #include "readingorder.h"
-#include "recordeddrawing.h"
 #include "retainedsurface.h"
+#include "screenreadertext.h"
 #include "textlabel.h"
 #include "windowbuffer.h"
 #include "windowdecorations.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPushButton>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
 
 namespace {
 
-// How long the printing system has to answer each question, before the
-// user is told that it did not.
-constexpr std::chrono::seconds AnswerLimit { 5 };
-
-// The resolution of the PDF that a page goes to paper as.
-constexpr int PaperResolution = 1200;
-
-// Paper for a PDF that no printer describes: the usual sheet of the user's
-// locale, with margins that a printer can print within.
-QPageLayout usualPaper()
+// "Zarvo Kite Bag - Layout": a page's print job and PDF file are named so.
+// The title label shouts; the name speaks: "LAYOUT" becomes "Layout".
+QString documentName(const QString &title)
 {
-    const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    return QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-}
-
-void warn(QWidget *parent, const QString &text)
-{
-    QMessageBox::warning(parent, QStringLiteral("Zarvo Kite Bag"), text);
+    QString name = title.toLower();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return PageWindow::tr("Zarvo Kite Bag - %1").arg(name);
 }
 
 } // namespace
@@ -60,7 +40,6 @@ void warn(QWidget *parent, const QString &text)
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr, pageWindowFlags())
     , m_content(content)
-    , m_printer(printer)
     , m_picture(std::make_unique<PictureRenderer>(pictureFor(content.id)))
 {
     setObjectName(QString::fromLatin1(content.windowName));
@@ -94,13 +73,21 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
 
     // Last, so a screen reader reads the picture's text after the values.
     const PagePicture &picture = pictureFor(content.id);
-    auto *pictureText = new PictureText(pictureTextInReadingOrder(picture).join(u'\n'),
-                                        QString::fromUtf8(content.drawing), this);
+    auto *pictureText = new ScreenReaderText(pictureTextInReadingOrder(picture).join(u'\n'),
+                                             QString::fromUtf8(content.drawing), this);
     const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
     pictureText->setGeometry(
         QRect(twipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
 
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm"))) {
+        m_print = new PrintSequence(
+            this, documentName(title()), [this](QPainter &painter) { renderForPaper(painter); },
+            printer);
+        // PRINT is not there while a job is under way, so a second click meets
+        // the page beneath it.
+        connect(m_print, &PrintSequence::stateChanged, print, [print](PrintSequence::State state) {
+            print->setHidden(state != PrintSequence::State::Idle);
+        });
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
         print->setKeyBinding(PrintKeys);
     }
@@ -144,163 +131,8 @@ void PageWindow::setUnitText(const QString &unitText)
 
 void PageWindow::printThisForm()
 {
-    // A page prints one job at a time: its PRINT label stays hidden until the
-    // job is done, so a second click meets the page beneath it. The job ends
-    // within seconds, even when the printing system does not answer.
-    QLabel *print = label("PrintThisForm");
-    if (!print || print->isHidden())
-        return;
-    print->hide();
-    // The page goes to paper as it is now, whatever the sliders do while the
-    // printing system answers.
-    const std::shared_ptr<const RecordedDrawing> page = recordForPaper();
-    BackgroundCall<PrintDestination>::start(
-        this, AnswerLimit,
-        [&printer = m_printer](std::stop_token stop) { return printer.defaultDestination(stop); },
-        [this, page](std::optional<PrintDestination> destination) {
-            printOn(destination.value_or(PrintDestination {}), *page);
-        });
-}
-
-void PageWindow::printOn(const PrintDestination &destination, const RecordedDrawing &page)
-{
-    switch (destination.status) {
-    case PrintDestination::Found:
-        break;
-    case PrintDestination::NoDefault:
-        offerPdfInstead(page,
-                        QStringLiteral("There is no default printer, so the page was not printed.\n"
-                                       "Set up a printer in your system settings and try again."));
-        return;
-    case PrintDestination::NoPrintingSystem:
-        offerPdfInstead(
-            page,
-            QStringLiteral("No printing system is running, so the page was not printed.\n"
-                           "Set up a printer in your system settings and try again."));
-        return;
-    case PrintDestination::NoPrintingModule:
-        offerPdfInstead(page,
-                        QStringLiteral("The printing support of this installation is missing, so "
-                                       "the page was not printed.\n"
-                                       "Reinstall Zarvo Kite Bag to print."));
-        return;
-    case PrintDestination::NoAnswer:
-        printingDone(JobOutcome::NoAnswer, {});
-        return;
-    }
-
-    const QByteArray pdf
-        = paperPdf(page, destination.paper.isValid() ? destination.paper : usualPaper());
-    if (pdf.isEmpty()) {
-        printingDone(JobOutcome::NotPrinted, destination.name);
-        return;
-    }
-    BackgroundCall<JobOutcome>::start(
-        this, AnswerLimit,
-        [&printer = m_printer, name = destination.name, title = documentName(),
-         pdf](std::stop_token stop) { return printer.print(name, title, pdf, stop); },
-        [this, name = destination.name](std::optional<JobOutcome> outcome) {
-            // A job that never said how far it got may have been sent.
-            printingDone(outcome.value_or(JobOutcome::Unconfirmed), name);
-        });
-}
-
-void PageWindow::printingDone(JobOutcome outcome, const QString &printerName)
-{
-    label("PrintThisForm")->show();
-    switch (outcome) {
-    case JobOutcome::Printed:
-        break;
-    case JobOutcome::NotPrinted:
-        warn(this, QStringLiteral("The page could not be printed on %1.").arg(printerName));
-        break;
-    case JobOutcome::NoAnswer:
-        warn(this,
-             QStringLiteral("The printing system did not answer, so the page was not printed.\n"
-                            "Try again later."));
-        break;
-    case JobOutcome::Unconfirmed:
-        // Said so that the user does not print the page twice.
-        warn(this,
-             QStringLiteral("The page was sent, but the printing system did not answer.\n"
-                            "It may still print once the printing system answers again, so "
-                            "look at the printer before you print the page again."));
-        break;
-    }
-}
-
-void PageWindow::offerPdfInstead(const RecordedDrawing &page, const QString &why)
-{
-    label("PrintThisForm")->show();
-    QMessageBox offer(QMessageBox::Warning, QStringLiteral("Zarvo Kite Bag"), why,
-                      QMessageBox::Save | QMessageBox::Close, this);
-    offer.setInformativeText(QStringLiteral("You can save the page as a PDF file instead."));
-    offer.button(QMessageBox::Save)->setText(QStringLiteral("Save as PDF…"));
-    offer.exec();
-    if (offer.clickedButton() != offer.button(QMessageBox::Save))
-        return;
-
-    // In the documents folder, or at home where there is none: a dialog
-    // sent to a folder that is not there opens wherever the program started.
-    QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (!folder.exists())
-        folder = QDir::home();
-    const QString suggested = folder.filePath(documentName() + QStringLiteral(".pdf"));
-    const QString fileName = m_printer.askPdfFileName(this, suggested);
-    if (fileName.isEmpty())
-        return;
-    // Written whole or not at all: a file that was there stays as it was.
-    QSaveFile file(fileName);
-    const QByteArray pdf = paperPdf(page, usualPaper());
-    if (!pdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size()
-        && file.commit())
-        return;
-    warn(this,
-         QStringLiteral("The page could not be saved as %1:\n%2")
-             .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-}
-
-QByteArray PageWindow::paperPdf(const RecordedDrawing &page, const QPageLayout &paper)
-{
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(documentName());
-    writer.setCreator(QStringLiteral("Zarvo Kite Bag"));
-    writer.setPageLayout(paper);
-    writer.setResolution(PaperResolution);
-
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return {};
-    // Scaled to fit the printable area and centred on it.
-    const QRectF area = writer.pageLayout().paintRectPixels(writer.resolution());
-    const QSizeF pageSize = size();
-    const qreal scale
-        = std::min(area.width() / pageSize.width(), area.height() / pageSize.height());
-    painter.translate((area.width() - pageSize.width() * scale) / 2,
-                      (area.height() - pageSize.height() * scale) / 2);
-    painter.scale(scale, scale);
-    page.replay(painter);
-    return painter.end() ? pdf : QByteArray();
-}
-
-std::shared_ptr<const RecordedDrawing> PageWindow::recordForPaper()
-{
-    auto page = std::make_shared<RecordedDrawing>(size(), PaperResolution);
-    QPainter painter(page.get());
-    renderForPaper(painter);
-    return page;
-}
-
-QString PageWindow::documentName() const
-{
-    // The title label shouts; the name speaks: "LAYOUT" becomes "Layout".
-    QString name = title().toLower();
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return QStringLiteral("Zarvo Kite Bag - ") + name;
+    if (m_print)
+        m_print->start();
 }
 
 void PageWindow::renderForPaper(QPainter &painter)

@@ -11,11 +11,8 @@
 
 class PagePrinter;
 class PictureRenderer;
+class PrintSequence;
 class QLabel;
-class QPageLayout;
-class RecordedDrawing;
-struct PrintDestination;
-enum class JobOutcome;
 class RetainedSurface;
 class TextLabel;
 
@@ -51,8 +48,9 @@ public:
     // `frameTopLeft`, to the device pixel when called while the page is hidden.
     void placeFrameAt(QPoint frameTopLeft);
 
-    // Hides PRINT and prints the page on the default printer. The windows go
-    // on meanwhile; PRINT shows again when the job is done or has failed.
+    // Hides PRINT and prints the page on the default printer, as its print
+    // sequence does. The windows go on meanwhile; PRINT shows again when the
+    // job is done or has failed.
     void printThisForm();
     // Draws the page as it looks on screen, but as vectors and without its
     // PRINT label, for paper.
@@ -70,20 +68,9 @@ private:
     void paintPage(QPainter &painter, Medium medium, const QRect &repainted);
     void paintPicture(QPainter &painter, Medium medium, const QRect &repainted);
     static void paintLabel(QPainter &painter, const TextLabel &label);
-    // The page as renderForPaper() draws it now, kept to be drawn on paper.
-    std::shared_ptr<const RecordedDrawing> recordForPaper();
-    // A page recorded for paper as one PDF page of `paper`, fitted to its
-    // printable area; printed and saved alike.
-    QByteArray paperPdf(const RecordedDrawing &page, const QPageLayout &paper);
-    // "Zarvo Kite Bag - Layout": the print job's title and the PDF's name.
-    QString documentName() const;
-    void printOn(const PrintDestination &destination, const RecordedDrawing &page);
-    void printingDone(JobOutcome outcome, const QString &printerName);
-    // Says `why` the page was not printed, and offers to save it as a PDF.
-    void offerPdfInstead(const RecordedDrawing &page, const QString &why);
 
     const PageContent &m_content;
-    PagePrinter &m_printer;
+    PrintSequence *m_print = nullptr; // on a page with PRINT
     std::unique_ptr<RetainedSurface> m_surface;
     std::unique_ptr<PictureRenderer> m_picture;
     QHash<QString, TextLabel *> m_labels;

@@ -650,7 +650,63 @@
     </message>
 </context>
 <context>
-    <name>PictureText</name>
+    <name>PageWindow</name>
+    <message>
+        <source>Zarvo Kite Bag - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintSequence</name>
+    <message>
+        <source>There is no default printer, so the page was not printed.
+Set up a printer in your system settings and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printing system is running, so the page was not printed.
+Set up a printer in your system settings and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing support of this installation is missing, so the page was not printed.
+Reinstall Zarvo Kite Bag to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be printed on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system did not answer, so the page was not printed.
+Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page was sent, but the printing system did not answer.
+It may still print once the printing system answers again, so look at the printer before you print the page again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zarvo Kite Bag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can save the page as a PDF file instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page could not be saved as %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReaderText</name>
     <message>
         <source>Page text</source>
         <translation type="unfinished"></translation>

@@ -61,7 +61,7 @@ private slots:
     void pictureTextAfterTheLabels();
     void pictureTextPaintsNothing_data();
     void pictureTextPaintsNothing();
-    void clicksPassThePictureText();
+    void clicksPassTheScreenReaderText();
 
     void openedPageIsActiveUnderItsTitle_data();
     void openedPageIsActiveUnderItsTitle();
@@ -126,7 +126,7 @@ QList<QWidget *> tst_Accessibility::windows() const
 QAccessibleInterface *tst_Accessibility::pictureText(PageWindow *page) const
 {
     return QAccessible::queryAccessibleInterface(
-        page->findChild<QWidget *>(QStringLiteral("PictureText")));
+        page->findChild<QWidget *>(QStringLiteral("ScreenReaderText")));
 }
 
 void tst_Accessibility::valueLabelNames_data()
@@ -441,14 +441,14 @@ void tst_Accessibility::pictureTextPaintsNothing()
     QFETCH(PageId, page);
 
     PageWindow *shown = m_main->page(page);
-    QWidget *text = shown->findChild<QWidget *>(QStringLiteral("PictureText"));
+    QWidget *text = shown->findChild<QWidget *>(QStringLiteral("ScreenReaderText"));
     const QImage withText = shown->grab().toImage();
     text->hide();
     const QImage without = shown->grab().toImage();
     QCOMPARE(withText, without);
 }
 
-void tst_Accessibility::clicksPassThePictureText()
+void tst_Accessibility::clicksPassTheScreenReaderText()
 {
     // Through the window, as a real click goes: the picture text lies over
     // the link labels but the click reaches them.

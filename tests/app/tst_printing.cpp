@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 #include "apptestmain.h"
-#include "backgroundcall.h"
 #include "pagedriver.h"
-#include "pageprinter.h"
-#include "recordeddrawing.h"
-#include "systemprinter.h"
+#include "printing/backgroundcall.h"
+#include "printing/pageprinter.h"
+#include "printing/recordeddrawing.h"
+#include "printing/systemprinter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -23,8 +23,8 @@
 
 #include "applicationsetup.h"
 #include "mainwindow.h"
-#include "pageprinter.h"
 #include "pagewindow.h"
+#include "printing/pageprinter.h"
 #include "urlrecorder.h"
 
 #include <rapidcheck.h>

@@ -3,8 +3,8 @@
 
 #include "apptestmain.h"
 #include "mainwindow.h"
-#include "pageprinter.h"
 #include "pagewindow.h"
+#include "printing/pageprinter.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -217,7 +217,7 @@ void tst_Shortcuts::keysLeaveTheFocusAlone()
     QCOMPARE(diameter->value(), 18);
     QCOMPARE(m_main->focusWidget(), diameter);
     QCOMPARE(m_main->page(PageId::Layout)->focusWidget()->objectName(),
-             QStringLiteral("PictureText"));
+             QStringLiteral("ScreenReaderText"));
     QCOMPARE(m_main->page(PageId::Layout)->focusWidget()->focusPolicy(), Qt::NoFocus);
 }
 

@@ -9,7 +9,7 @@
 // bar's overflow button. The menu bar asks for that icon as it is made, and
 // Qt reads it by loading every image plugin it has, which start-up pays for.
 // The main window's two menus always fit, so the button never shows.
-class QuietStyle : public QProxyStyle {
+class NoOverflowIconStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
@@ -19,5 +19,5 @@ public:
                        const QWidget *widget = nullptr) const override;
 };
 
-// Puts a QuietStyle over the application's style, once.
-void installQuietStyle();
+// Puts a NoOverflowIconStyle over the application's style, once.
+void installNoOverflowIconStyle();

@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "quietstyle.h"
+#include "nooverflowiconstyle.h"
 
 #include <QApplication>
 
-QIcon QuietStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
-                               const QWidget *widget) const
+QIcon NoOverflowIconStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                                        const QWidget *widget) const
 {
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
         return {};
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
-void installQuietStyle()
+void installNoOverflowIconStyle()
 {
-    if (qobject_cast<QuietStyle *>(QApplication::style()))
+    if (qobject_cast<NoOverflowIconStyle *>(QApplication::style()))
         return;
     // By name: the application deletes the style it replaces, so the proxy
     // makes a base of its own.
-    QApplication::setStyle(new QuietStyle(QApplication::style()->name()));
+    QApplication::setStyle(new NoOverflowIconStyle(QApplication::style()->name()));
 }

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "picturetext.h"
+#include "screenreadertext.h"
 
-PictureText::PictureText(const QString &text, const QString &drawing, QWidget *parent)
+ScreenReaderText::ScreenReaderText(const QString &text, const QString &drawing, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
 {
-    setObjectName(QStringLiteral("PictureText"));
+    setObjectName(QStringLiteral("ScreenReaderText"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     // Short, as a screen reader says it whenever a page opens; the text

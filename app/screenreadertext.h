@@ -9,11 +9,11 @@
 // read through a text interface, and the drawing in one sentence as the
 // description. It lies over the picture but paints nothing and lets every
 // mouse event through, so the page looks and works the same.
-class PictureText : public QWidget {
+class ScreenReaderText : public QWidget {
     Q_OBJECT
 
 public:
-    PictureText(const QString &text, const QString &drawing, QWidget *parent);
+    ScreenReaderText(const QString &text, const QString &drawing, QWidget *parent);
 
     QString text() const { return m_text; }
 

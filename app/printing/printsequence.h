@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class PagePrinter;
+class QPageLayout;
+class QPainter;
+class QWidget;
+class RecordedDrawing;
+struct PrintDestination;
+enum class JobOutcome;
+
+// The print sequence of one page. A press records the page as it is, asks
+// the printing system for its default printer and sends the page there as
+// one PDF, without holding up the windows; whatever goes wrong is told, and
+// where nothing can print the page is offered as a PDF file. One job at a
+// time: a press while one is under way does nothing.
+class PrintSequence : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State {
+        Idle,
+        Asking, // for the default printer and its paper
+        Sending, // the page to the printer
+    };
+
+    // `page` is the window the messages belong to; `drawPage` draws it for
+    // paper; `documentName` names the job and the PDF file.
+    PrintSequence(QWidget *page, QString documentName, std::function<void(QPainter &)> drawPage,
+                  PagePrinter &printer);
+    ~PrintSequence() override;
+
+    State state() const { return m_state; }
+    void start();
+
+signals:
+    void stateChanged(PrintSequence::State state);
+
+private:
+    void setState(State state);
+    void printOn(const PrintDestination &destination, const RecordedDrawing &page);
+    void printingDone(JobOutcome outcome, const QString &printerName);
+    // Says `why` the page was not printed, and offers to save it as a PDF.
+    void offerPdfInstead(const RecordedDrawing &page, const QString &why);
+    // The page as one PDF page of `paper`, fitted to its printable area;
+    // printed and saved alike.
+    QByteArray paperPdf(const RecordedDrawing &page, const QPageLayout &paper) const;
+    void warn(const QString &text) const;
+
+    QWidget *m_page;
+    QString m_documentName;
+    std::function<void(QPainter &)> m_drawPage;
+    PagePrinter &m_printer;
+    State m_state = State::Idle;
+};
