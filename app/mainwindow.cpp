@@ -18,6 +18,7 @@
 #include "printing/systemprinter.h"
 #include "retainedsurface.h"
 #include "textlabel.h"
+#include "typednumberentry.h"
 #include "unitconstants.h"
 #include "unitconversion.h"
 #include "windowbuffer.h"
@@ -261,6 +262,7 @@ void MainWindow::buildControls()
     m_lengthSlider = createSlider("LengthSlider", tr("Length"), QRect(120, 5940, 3240, 225),
                                   metric.length, 79, client);
     for (QSlider *slider : { m_diameterSlider, m_lengthSlider }) {
+        new TypedNumberEntry(slider);
         connect(slider, &QSlider::valueChanged, this, &MainWindow::calculateBag);
         connect(slider, &QSlider::sliderMoved, this, &MainWindow::calculateBag);
     }
@@ -433,6 +435,13 @@ void MainWindow::buildShortcuts()
     auto *print = new QShortcut(QKeySequence(PageWindow::PrintKeys), this, this,
                                 &MainWindow::printShownPage);
     print->setContext(Qt::ApplicationShortcut);
+    // F10 opens the menu bar, as on the desktop; the menus keep no access
+    // keys, as designed.
+    auto *menus = new QShortcut(QKeySequence(Qt::Key_F10), this, [this] {
+        activateWindow();
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
+    });
+    menus->setContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::printShownPage()

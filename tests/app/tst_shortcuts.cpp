@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QSlider>
 #include <QTest>
 
@@ -77,6 +78,10 @@ private slots:
     void keysLeaveTheFocusAlone();
     void pressActionsCarryTheirKeys_data();
     void pressActionsCarryTheirKeys();
+    void typedNumbersSetTheSlider_data();
+    void typedNumbersSetTheSlider();
+    void f10OpensTheMenuBar_data();
+    void f10OpensTheMenuBar();
 
 private:
     QWidget *activate(Active active) const;
@@ -251,6 +256,79 @@ void tst_Shortcuts::pressActionsCarryTheirKeys()
     QCOMPARE(actions->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
     QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
              QStringList { keys });
+}
+
+void tst_Shortcuts::typedNumbersSetTheSlider_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("keys"); // digits as typed; B Backspace, E Escape, R Return, T Tab
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("diameter 25") << "DiameterSlider"
+                                 << "25R" << 25 << "25";
+    QTest::newRow("length 120") << "LengthSlider"
+                                << "120R" << 120 << "120";
+    QTest::newRow("above the range: the maximum") << "DiameterSlider"
+                                                  << "250R" << 100 << "100";
+    QTest::newRow("below the range: the minimum") << "LengthSlider"
+                                                  << "3R" << 15 << "15";
+    QTest::newRow("Backspace mends") << "DiameterSlider"
+                                     << "29B0R" << 20 << "20";
+    QTest::newRow("Escape drops the digits") << "DiameterSlider"
+                                             << "25ER" << 18 << "18";
+    QTest::newRow("leaving the slider drops them") << "DiameterSlider"
+                                                   << "25TR" << 18 << "18";
+    QTest::newRow("digits without Return change nothing") << "DiameterSlider"
+                                                          << "25" << 18 << "18";
+}
+
+void tst_Shortcuts::typedNumbersSetTheSlider()
+{
+    QFETCH(QString, slider);
+    QFETCH(QString, keys);
+    QFETCH(int, value);
+    QFETCH(QString, shown);
+
+    activate(Active::MainWindow);
+    auto *target = m_main->findChild<QSlider *>(slider);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    for (QChar key : keys) {
+        if (key.isDigit())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + key.digitValue()));
+        else if (key == u'B')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        else if (key == u'E')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else if (key == u'T') {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            target->setFocus(); // back, without the digits typed before
+        } else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(target->value(), value);
+    // The usual change sequence ran: the value beside the slider follows.
+    const char *label = slider == QStringLiteral("DiameterSlider") ? "Diameter" : "Length";
+    QCOMPARE(m_main->findChild<QLabel *>(QLatin1StringView(label))->text(), shown);
+}
+
+void tst_Shortcuts::f10OpensTheMenuBar_data()
+{
+    QTest::addColumn<Active>("active");
+    QTest::newRow("from the main window") << Active::MainWindow;
+    QTest::newRow("from the page shown") << Active::ShownPage;
+}
+
+void tst_Shortcuts::f10OpensTheMenuBar()
+{
+    QFETCH(Active, active);
+    QWidget *window = activate(active);
+    QTest::keyClick(window, Qt::Key_F10);
+    auto *file = m_main->findChild<QMenu *>(QStringLiteral("FileHeader"));
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
 }
 
 KITEBAG_APP_TEST_MAIN(tst_Shortcuts)
