@@ -3,7 +3,6 @@
 
 #include "designlabel.h"
 
-#include "clicklabel.h"
 #include "pagecontent.h"
 #include "textlabel.h"
 
@@ -40,48 +39,46 @@ QRect labelGeometry(const QRect &twips, const QWidget &window)
 
 } // namespace
 
-TextLabel *createDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable)
+void applyDesign(TextLabel &label, const LabelDesign &design)
 {
-    TextLabel *label = clickable ? new ClickLabel(parent) : new TextLabel(parent);
-    label->setObjectName(QString::fromLatin1(design.name));
-    label->setGeometry(labelGeometry(design.twips, *parent));
+    label.setObjectName(QString::fromLatin1(design.name));
+    label.setGeometry(labelGeometry(design.twips, *label.parentWidget()));
     QFont font = designFont(design.font);
     if (design.sentenceBaseline) {
         // As the picture draws its words: hinting would stretch the glyphs
         // to whole pixels, a row taller than theirs.
         font.setHintingPreference(QFont::PreferNoHinting);
-        label->setBaseline(design.sentenceBaseline / double(TwipsPerPixel) - label->y());
+        label.setBaseline(design.sentenceBaseline / double(TwipsPerPixel) - label.y());
     }
-    label->setFont(font);
-    label->setAlignment(design.alignment);
+    label.setFont(font);
+    label.setAlignment(design.alignment);
     // Captions and meanings are marked QT_TRANSLATE_NOOP("LabelDesign", ...)
     // in the label tables; values and units pass through unchanged.
-    label->setText(QCoreApplication::translate("LabelDesign", design.caption));
-    label->setTextFormat(Qt::PlainText);
-    label->setIndent(0);
-    label->setMargin(0);
+    label.setText(QCoreApplication::translate("LabelDesign", design.caption));
+    label.setTextFormat(Qt::PlainText);
+    label.setIndent(0);
+    label.setMargin(0);
     if (design.meaning)
-        label->setMeaning(QCoreApplication::translate("LabelDesign", design.meaning));
-    label->setRole(design.role);
+        label.setMeaning(QCoreApplication::translate("LabelDesign", design.meaning));
+    label.setRole(design.role);
 
-    QPalette palette = label->palette();
+    QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(design.look.text));
     switch (design.look.fill) {
     case LabelFill::None:
         break;
     case LabelFill::Window:
         palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-        label->setAutoFillBackground(true);
+        label.setAutoFillBackground(true);
         break;
     case LabelFill::Colour:
         palette.setColor(QPalette::Window, QColor::fromRgb(design.look.fillColour));
-        label->setAutoFillBackground(true);
+        label.setAutoFillBackground(true);
         break;
     }
-    label->setPalette(palette);
+    label.setPalette(palette);
     if (design.look.border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+        label.setLineWidth(1);
     }
-    return label;
 }

@@ -5,13 +5,24 @@
 
 #include "labeldesign.h"
 
-class QWidget;
-class TextLabel;
+#include "textlabel.h"
 
-// Builds a label exactly as designed: place and size from twips, font in
-// pixels, alignment, colours, border, caption and, for a value, its meaning.
-// Labels a user can click (`clickable`) are ClickLabels.
-TextLabel *createDesignLabel(const LabelDesign &design, QWidget *parent, bool clickable = false);
+class QWidget;
+
+// Gives a label exactly its design: place and size from twips, font in
+// pixels, alignment, colours, border, caption, role and, for a value, its
+// meaning.
+void applyDesign(TextLabel &label, const LabelDesign &design);
+
+// A new label of the given kind as designed: a TextLabel, or a ClickLabel
+// for one the user clicks.
+template <typename Label = TextLabel>
+Label *createDesignLabel(const LabelDesign &design, QWidget *parent)
+{
+    auto *label = new Label(parent);
+    applyDesign(*label, design);
+    return label;
+}
 
 class QFont;
 // A design font at its pixel size (points at 96 dots per inch), so the layout

@@ -268,7 +268,7 @@ void MainWindow::buildControls()
     }
 
     for (const PageButtonDesign &button : PageButtons) {
-        auto *label = static_cast<ClickLabel *>(createDesignLabel(button.label, client, true));
+        auto *label = createDesignLabel<ClickLabel>(button.label, client);
         connect(label, &ClickLabel::clicked, this, [this, id = button.page] { showPage(id); });
     }
 
@@ -432,8 +432,7 @@ void MainWindow::buildShortcuts()
         auto *shortcut = new QShortcut(keys, this, [this, id = button.page] { showPage(id); });
         shortcut->setContext(Qt::ApplicationShortcut);
     }
-    auto *print = new QShortcut(QKeySequence(PageWindow::PrintKeys), this, this,
-                                &MainWindow::printShownPage);
+    auto *print = new QShortcut(PageWindow::printKeys(), this, this, &MainWindow::printShownPage);
     print->setContext(Qt::ApplicationShortcut);
     // F10 opens the menu bar, as on the desktop; the menus keep no access
     // keys, as designed.

@@ -59,15 +59,20 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
 
     // Created from the bottom of the stack up, so later labels lie on top.
     for (const LabelDesign &design : content.labels) {
-        const bool isPrint = qstrcmp(design.name, "PrintThisForm") == 0;
-        TextLabel *label = createDesignLabel(design, this, isPrint || design.opens);
-        m_labels.insert(label->objectName(), label);
+        TextLabel *label = nullptr;
         if (design.opens) {
+            auto *link = createDesignLabel<ClickLabel>(design, this);
             // The desktop opens the address; whether it can is its business.
             const QUrl address(QString::fromLatin1(design.opens));
-            connect(static_cast<ClickLabel *>(label), &ClickLabel::clicked, this,
+            connect(link, &ClickLabel::clicked, this,
                     [address] { QDesktopServices::openUrl(address); });
+            label = link;
+        } else if (qstrcmp(design.name, "PrintThisForm") == 0) {
+            label = createDesignLabel<ClickLabel>(design, this);
+        } else {
+            label = createDesignLabel(design, this);
         }
+        m_labels.insert(label->objectName(), label);
     }
     setAccessibleName(title());
 
@@ -89,7 +94,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
             print->setHidden(state != PrintSequence::State::Idle);
         });
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
-        print->setKeyBinding(PrintKeys);
+        print->setKeyBinding(printKeys());
     }
     // A screen reader starts reading an opened page where the focus is. The
     // page's text takes no focus from the keyboard or the mouse, but holds

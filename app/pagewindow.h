@@ -6,6 +6,7 @@
 #include "pagecontent.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QWidget>
 #include <memory>
 
@@ -25,8 +26,9 @@ class PageWindow : public QWidget {
 
 public:
     static constexpr QSize ClientSize { 541, 575 };
-    // The keys that print the page shown, as its PRINT label does.
-    static constexpr QKeyCombination PrintKeys { Qt::CTRL | Qt::Key_P };
+    // The keys that print the page shown, as its PRINT label does: the
+    // desktop's own for printing (Ctrl+P).
+    static QKeySequence printKeys() { return QKeySequence::Print; }
 
     PageWindow(const PageContent &content, PagePrinter &printer);
     ~PageWindow() override;
