@@ -7,6 +7,7 @@
 #include "printing/pageprinter.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
@@ -294,18 +295,16 @@ void tst_Shortcuts::typedNumbersSetTheSlider()
     auto *target = m_main->findChild<QSlider *>(slider);
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
+    const QHash<QChar, Qt::Key> named { { u'B', Qt::Key_Backspace },
+                                        { u'E', Qt::Key_Escape },
+                                        { u'R', Qt::Key_Return } };
     for (QChar key : keys) {
-        if (key.isDigit())
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_0 + key.digitValue()));
-        else if (key == u'B')
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-        else if (key == u'E')
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else if (key == u'T') {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (key == u'T') {
+            QTest::keyClick(target, Qt::Key_Tab);
             target->setFocus(); // back, without the digits typed before
-        } else
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            continue;
+        }
+        QTest::keyClick(target, key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue()) : named[key]);
     }
     QCOMPARE(target->value(), value);
     // The usual change sequence ran: the value beside the slider follows.
