@@ -81,7 +81,8 @@ public:
 
 QStringList pictureTextInReadingOrder(const PagePicture &picture)
 {
-    return pageTextInReadingOrder(picture).text.split(u'\n');
+    const QString text = pageTextInReadingOrder(picture).text;
+    return text.isEmpty() ? QStringList {} : text.split(u'\n');
 }
 
 PageText pageTextInReadingOrder(const PagePicture &picture, std::vector<OverlaidText> overlays)
