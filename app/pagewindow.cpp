@@ -74,6 +74,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     // Last, so a screen reader reads the page's text after the labels.
     m_pageText = new ScreenReaderText(QString::fromUtf8(content.drawing), this);
     const PagePicture &picture = pictureFor(content.id);
+    m_readingOrder = std::make_unique<ReadingOrder>(picture);
     const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
     m_pageText->setGeometry(
         QRect(twipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
@@ -148,7 +149,7 @@ void PageWindow::updatePageText()
               QRectF(box.topLeft() / PixelsPerPictureUnit, box.size() / PixelsPerPictureUnit),
               label->meaning(), label->role() == LabelRole::Unit });
     }
-    m_pageText->setPageText(pageTextInReadingOrder(pictureFor(m_content.id), std::move(overlays)));
+    m_pageText->setPageText(m_readingOrder->pageText(std::move(overlays)));
 }
 
 void PageWindow::printThisForm()

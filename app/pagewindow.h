@@ -13,6 +13,7 @@ class PagePrinter;
 class PictureRenderer;
 class PrintSequence;
 class QLabel;
+class ReadingOrder;
 class RetainedSurface;
 class ScreenReaderText;
 class TextLabel;
@@ -78,4 +79,5 @@ private:
     std::unique_ptr<PictureRenderer> m_picture;
     QHash<QString, TextLabel *> m_labels;
     ScreenReaderText *m_pageText = nullptr;
+    std::unique_ptr<ReadingOrder> m_readingOrder;
 };

@@ -49,12 +49,6 @@ bool overlapsAcross(const QRectF &a, const QRectF &b)
     return a.left() < b.right() && b.left() < a.right();
 }
 
-struct PictureLine {
-    const TextLine *line;
-    QRectF box;
-    int strip; // how many separator rules stand above it
-};
-
 // Overlaid texts that follow the same line, side by side on one row.
 struct OverlaidRow {
     std::vector<const OverlaidText *> texts;
@@ -79,6 +73,8 @@ public:
 
 } // namespace
 
+using PictureLine = ReadingOrder::PictureLine;
+
 QStringList pictureTextInReadingOrder(const PagePicture &picture)
 {
     const QString text = pageTextInReadingOrder(picture).text;
@@ -87,19 +83,30 @@ QStringList pictureTextInReadingOrder(const PagePicture &picture)
 
 PageText pageTextInReadingOrder(const PagePicture &picture, std::vector<OverlaidText> overlays)
 {
-    std::vector<double> rules;
-    std::vector<PictureLine> lines;
+    return ReadingOrder(picture).pageText(std::move(overlays));
+}
+
+ReadingOrder::ReadingOrder(const PagePicture &picture)
+{
     for (const PictureItem &item : picture.items) {
         if (const auto *rule = std::get_if<SeparatorRule>(&item))
-            rules.push_back(rule->top);
+            m_rules.push_back(rule->top);
     }
-    const auto stripAt = [&rules](double y) {
-        return int(std::count_if(rules.begin(), rules.end(), [y](double top) { return top < y; }));
-    };
     for (const PictureItem &item : picture.items) {
         if (const auto *line = std::get_if<TextLine>(&item))
-            lines.push_back({ line, lineBox(*line), stripAt(line->start.y()) });
+            m_lines.push_back({ line, lineBox(*line), stripAt(line->start.y()) });
     }
+}
+
+int ReadingOrder::stripAt(double y) const
+{
+    return int(std::count_if(m_rules.begin(), m_rules.end(), [y](double top) { return top < y; }));
+}
+
+PageText ReadingOrder::pageText(std::vector<OverlaidText> overlays) const
+{
+    const std::vector<PictureLine> &lines = m_lines;
+    const auto stripAt = [this](double y) { return this->stripAt(y); };
 
     // Each overlaid text goes before the line in place k (after line k - 1).
     // A run goes into the sentence its first text stands in, or under a line

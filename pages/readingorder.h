@@ -9,6 +9,7 @@
 #include <vector>
 
 struct PagePicture;
+struct TextLine;
 
 // The text of a page picture as a screen reader reads it: the picture's text
 // lines in the order the picture lists them, gathered into paragraphs, one
@@ -51,3 +52,23 @@ struct PageText {
 // it stands in a sentence or after its caption.
 PageText pageTextInReadingOrder(const PagePicture &picture,
                                 std::vector<OverlaidText> overlays = {});
+
+// The same for one picture again and again, its lines measured once: a page
+// keeps one and takes its text anew whenever a label changes.
+class ReadingOrder {
+public:
+    explicit ReadingOrder(const PagePicture &picture);
+    PageText pageText(std::vector<OverlaidText> overlays) const;
+
+    struct PictureLine {
+        const TextLine *line;
+        QRectF box; // in picture units
+        int strip; // how many separator rules stand above it
+    };
+
+private:
+    int stripAt(double y) const;
+
+    std::vector<double> m_rules;
+    std::vector<PictureLine> m_lines;
+};
