@@ -52,6 +52,7 @@ bool overlapsAcross(const QRectF &a, const QRectF &b)
 // Overlaid texts that follow the same line, side by side on one row.
 struct OverlaidRow {
     std::vector<const OverlaidText *> texts;
+    QRectF box; // around them all
     bool inSentence = false; // on the row of the line it follows
 };
 
@@ -106,13 +107,12 @@ int ReadingOrder::stripAt(double y) const
 PageText ReadingOrder::pageText(std::vector<OverlaidText> overlays) const
 {
     const std::vector<PictureLine> &lines = m_lines;
-    const auto stripAt = [this](double y) { return this->stripAt(y); };
 
     // Each overlaid text goes before the line in place k (after line k - 1).
     // A run goes into the sentence its first text stands in, or under a line
     // above the whole run.
     const auto placeOf
-        = [&lines, &stripAt](const QRectF &first, const QRectF &box) -> std::pair<size_t, bool> {
+        = [this, &lines](const QRectF &first, const QRectF &box) -> std::pair<size_t, bool> {
         std::optional<size_t> sentence;
         for (size_t i = 0; i < lines.size(); ++i) {
             if (sameRow(lines[i].box, first) && lines[i].box.left() <= first.left()
@@ -161,20 +161,15 @@ PageText ReadingOrder::pageText(std::vector<OverlaidText> overlays) const
             return a->box.center().x() < b->box.center().x();
         });
         std::vector<OverlaidRow> runs;
-        QRectF runBox;
         for (const OverlaidText *overlay : row) {
-            if (runs.empty() || overlay->box.left() - runBox.right() > overlay->box.height() / 2) {
-                runs.emplace_back();
-                runBox = overlay->box;
-            }
+            if (runs.empty()
+                || overlay->box.left() - runs.back().box.right() > overlay->box.height() / 2)
+                runs.push_back({ {}, overlay->box });
             runs.back().texts.push_back(overlay);
-            runBox |= overlay->box;
+            runs.back().box |= overlay->box;
         }
         for (OverlaidRow &run : runs) {
-            QRectF box;
-            for (const OverlaidText *overlay : run.texts)
-                box |= overlay->box;
-            const auto [place, inSentence] = placeOf(run.texts.front()->box, box);
+            const auto [place, inSentence] = placeOf(run.texts.front()->box, run.box);
             run.inSentence = inSentence;
             places[place].push_back(std::move(run));
         }
