@@ -24,14 +24,21 @@ ScreenReaderText::ScreenReaderText(const QString &drawing, QWidget *parent)
 
 void ScreenReaderText::setPageText(PageText text)
 {
-    if (text.text == m_text.text) {
-        m_text = std::move(text);
-        return;
+    // One step of a slider writes several labels: screen readers hear of
+    // the text once, when the step is done.
+    if (!m_told && text.text != m_text.text) {
+        m_told = m_text.text;
+        QMetaObject::invokeMethod(this, &ScreenReaderText::tellChange, Qt::QueuedConnection);
     }
-    const QString old = std::exchange(m_text, std::move(text)).text;
+    m_text = std::move(text);
     m_cursor = std::min(m_cursor, m_text.text.size());
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, m_text.text);
+}
+
+void ScreenReaderText::tellChange()
+{
+    const QString told = *std::exchange(m_told, std::nullopt);
+    if (told != m_text.text && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, told, m_text.text);
         QAccessible::updateAccessibility(&event);
     }
 }

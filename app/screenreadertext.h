@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // A page as a screen reader meets it: its picture's text with the values
 // shown over it, in reading order, read through a text interface, and the
 // drawing in one sentence as the description. It lies over the picture but
@@ -42,6 +44,10 @@ protected:
     void focusOutEvent(QFocusEvent *) override { }
 
 private:
+    void tellChange();
+
     PageText m_text;
+    // The text screen readers last heard, while a change is yet to be told.
+    std::optional<QString> m_told;
     qsizetype m_cursor = 0;
 };
