@@ -97,7 +97,21 @@ public:
     {
     }
 
-    QString wholeText() const override { return static_cast<ScreenReaderText *>(widget())->text(); }
+    QString wholeText() const override { return pageText()->text(); }
+
+    int cursorPosition() const override { return int(pageText()->cursorPosition()); }
+    void setCursorPosition(int position) override { pageText()->setCursorPosition(position); }
+
+    // In screen coordinates, as Qt's text interfaces answer.
+    QRect characterRect(int offset) const override
+    {
+        const QRect rect = pageText()->characterRect(offset);
+        return rect.isEmpty() ? rect : rect.translated(pageText()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return int(pageText()->offsetAt(pageText()->mapFromGlobal(point)));
+    }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -105,6 +119,9 @@ public:
             return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+
+private:
+    ScreenReaderText *pageText() const { return static_cast<ScreenReaderText *>(widget()); }
 };
 
 // A slider whose value is read with its unit. Qt gives a slider's value to

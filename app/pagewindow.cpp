@@ -76,13 +76,14 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     }
     setAccessibleName(title());
 
-    // Last, so a screen reader reads the picture's text after the values.
+    // Last, so a screen reader reads the page's text after the labels.
+    m_pageText = new ScreenReaderText(QString::fromUtf8(content.drawing), this);
     const PagePicture &picture = pictureFor(content.id);
-    auto *pictureText = new ScreenReaderText(pictureTextInReadingOrder(picture).join(u'\n'),
-                                             QString::fromUtf8(content.drawing), this);
+    m_readingOrder = std::make_unique<ReadingOrder>(picture);
     const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
-    pictureText->setGeometry(
+    m_pageText->setGeometry(
         QRect(twipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
+    updatePageText();
 
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm"))) {
         m_print = new PrintSequence(
@@ -99,7 +100,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     // A screen reader starts reading an opened page where the focus is. The
     // page's text takes no focus from the keyboard or the mouse, but holds
     // the page's focus, so that opening the page brings the reader to it.
-    pictureText->setFocus();
+    m_pageText->setFocus();
 }
 
 PageWindow::~PageWindow() = default;
@@ -124,6 +125,7 @@ void PageWindow::setLabelText(const char *name, const QString &text, const QStri
         return;
     }
     target->setValueText(text, unit);
+    updatePageText();
 }
 
 void PageWindow::setUnitText(const QString &unitText)
@@ -132,6 +134,27 @@ void PageWindow::setUnitText(const QString &unitText)
         if (label->role() == LabelRole::Unit)
             label->setText(unitText);
     }
+    updatePageText();
+}
+
+void PageWindow::updatePageText()
+{
+    // Every label the page shows over its picture but its title, which is
+    // the window's name, and PRINT, which is a button.
+    const QPointF pictureOrigin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
+    std::vector<OverlaidText> overlays;
+    for (const TextLabel *label : std::as_const(m_labels)) {
+        const QString name = label->objectName();
+        if (label->isHidden() || label->text().trimmed().isEmpty() || name == u"Label1"
+            || name == u"PrintThisForm" || label->role() == LabelRole::Bar)
+            continue;
+        const QRectF box = QRectF(label->geometry()).translated(-pictureOrigin);
+        overlays.push_back(
+            { label->text(),
+              QRectF(box.topLeft() / PixelsPerPictureUnit, box.size() / PixelsPerPictureUnit),
+              label->meaning(), label->role() == LabelRole::Unit });
+    }
+    m_pageText->setPageText(m_readingOrder->pageText(std::move(overlays)));
 }
 
 void PageWindow::printThisForm()

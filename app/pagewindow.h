@@ -14,7 +14,9 @@ class PagePrinter;
 class PictureRenderer;
 class PrintSequence;
 class QLabel;
+class ReadingOrder;
 class RetainedSurface;
+class ScreenReaderText;
 class TextLabel;
 
 // One instruction page: a fixed-size top-level window beside the main window
@@ -70,10 +72,14 @@ private:
     void paintPage(QPainter &painter, Medium medium, const QRect &repainted);
     void paintPicture(QPainter &painter, Medium medium, const QRect &repainted);
     static void paintLabel(QPainter &painter, const TextLabel &label);
+    // Gives the page's screen-reader text the labels as they read now.
+    void updatePageText();
 
     const PageContent &m_content;
     PrintSequence *m_print = nullptr; // on a page with PRINT
     std::unique_ptr<RetainedSurface> m_surface;
     std::unique_ptr<PictureRenderer> m_picture;
     QHash<QString, TextLabel *> m_labels;
+    ScreenReaderText *m_pageText = nullptr;
+    std::unique_ptr<ReadingOrder> m_readingOrder;
 };

@@ -3,9 +3,15 @@
 
 #include "screenreadertext.h"
 
-ScreenReaderText::ScreenReaderText(const QString &text, const QString &drawing, QWidget *parent)
+#include "pictureitems.h"
+
+#include <QAccessible>
+
+#include <algorithm>
+#include <cmath>
+
+ScreenReaderText::ScreenReaderText(const QString &drawing, QWidget *parent)
     : QWidget(parent)
-    , m_text(text)
 {
     setObjectName(QStringLiteral("ScreenReaderText"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -14,4 +20,82 @@ ScreenReaderText::ScreenReaderText(const QString &text, const QString &drawing, 
     // itself is read on request.
     setAccessibleName(tr("Page text"));
     setAccessibleDescription(drawing);
+}
+
+void ScreenReaderText::setPageText(PageText text)
+{
+    // One step of a slider writes several labels: screen readers hear of
+    // the text once, when the step is done.
+    if (!m_told && text.text != m_text.text) {
+        m_told = m_text.text;
+        QMetaObject::invokeMethod(this, &ScreenReaderText::tellChange, Qt::QueuedConnection);
+    }
+    m_text = std::move(text);
+    m_cursor = std::min(m_cursor, m_text.text.size());
+}
+
+void ScreenReaderText::tellChange()
+{
+    const QString told = *std::exchange(m_told, std::nullopt);
+    if (told != m_text.text && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, told, m_text.text);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ScreenReaderText::setCursorPosition(qsizetype position)
+{
+    position = std::clamp(position, qsizetype(0), m_text.text.size());
+    if (position == m_cursor)
+        return;
+    m_cursor = position;
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, int(m_cursor));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ScreenReaderText::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setCursorPosition(0);
+}
+
+namespace {
+
+QRectF pixelBox(const PageText::Piece &piece)
+{
+    return { piece.box.topLeft() * PixelsPerPictureUnit, piece.box.size() * PixelsPerPictureUnit };
+}
+
+} // namespace
+
+QRect ScreenReaderText::characterRect(qsizetype offset) const
+{
+    for (const PageText::Piece &piece : m_text.pieces) {
+        if (offset < piece.start || offset >= piece.start + piece.length)
+            continue;
+        // Each character its equal share of the piece, the shares side by
+        // side without overlap, so that every point names one character.
+        const QRectF box = pixelBox(piece);
+        const auto edge = [&](qsizetype i) {
+            return int(std::floor(box.left() + box.width() * double(i) / double(piece.length)));
+        };
+        const int top = int(std::floor(box.top()));
+        const int bottom = int(std::ceil(box.bottom()));
+        const qsizetype i = offset - piece.start;
+        return QRect(QPoint(edge(i), top), QPoint(edge(i + 1) - 1, bottom - 1));
+    }
+    return {};
+}
+
+qsizetype ScreenReaderText::offsetAt(QPoint point) const
+{
+    for (const PageText::Piece &piece : m_text.pieces) {
+        for (qsizetype offset = piece.start; offset < piece.start + piece.length; ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+    }
+    return -1;
 }

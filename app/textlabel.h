@@ -31,6 +31,7 @@ public:
     // hears it before the value and its unit; a label without one reads as
     // its text alone.
     void setMeaning(const QString &meaning);
+    QString meaning() const { return m_meaning; }
     // Shows `text`. The unit stands in a label of its own on the screen, but a
     // screen reader hears the meaning, the text and the unit together, and is
     // told each time that changes.

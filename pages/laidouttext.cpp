@@ -10,9 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace {
-
-QFont arial(const TextLine &line)
+QFont pictureFont(const TextLine &line)
 {
     QFont font(QStringLiteral("Arial"));
     // The size is set in picture units under the scaled painter, so the layout
@@ -23,12 +21,10 @@ QFont arial(const TextLine &line)
     return font;
 }
 
-} // namespace
-
 LaidOutText::LaidOutText(const TextLine &line)
     : m_start(line.start)
 {
-    const QFont font = arial(line);
+    const QFont font = pictureFont(line);
     const auto addRun = [this, &font](const QString &text, QPointF baseline) {
         auto layout = std::make_unique<QTextLayout>(text, font);
         layout->setCacheEnabled(true); // keeps the shaped glyphs for every draw

@@ -9,8 +9,12 @@
 #include <memory>
 #include <vector>
 
+class QFont;
 class QPainter;
 struct TextLine;
+
+// The Arial a text line is drawn in, sized in picture units.
+QFont pictureFont(const TextLine &line);
 
 // A text line of a picture, shaped once when it is made: the whole line, or
 // each word of a justified one, is laid out and kept with its place, so that

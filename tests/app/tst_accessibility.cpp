@@ -5,6 +5,7 @@
 #include "apptestmain.h"
 #include "mainwindow.h"
 #include "pagecontent.h"
+#include "pagedriver.h"
 #include "pagepicture.h"
 #include "pagewindow.h"
 #include "readingorder.h"
@@ -23,6 +24,8 @@
 // picture text and drawing, and the page title that opening a page
 // announces. (Offscreen Qt sends no events: the ones of one action are
 // counted on X11, as tst_accessibility_events.)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -62,6 +65,11 @@ private slots:
     void pictureTextPaintsNothing_data();
     void pictureTextPaintsNothing();
     void clicksPassTheScreenReaderText();
+    void pageTextReadsTheValuesInPlace_data();
+    void pageTextReadsTheValuesInPlace();
+    void shownPageIsReadFromItsStart();
+    void pageTextCharactersStandOnTheirLines_data();
+    void pageTextCharactersStandOnTheirLines();
 
     void openedPageIsActiveUnderItsTitle_data();
     void openedPageIsActiveUnderItsTitle();
@@ -416,8 +424,15 @@ void tst_Accessibility::pictureTextAfterTheLabels()
     // Read through a text interface, as reading the whole page aloud needs.
     QAccessibleTextInterface *reading = text->textInterface();
     QVERIFY(reading);
-    QCOMPARE(reading->text(0, reading->characterCount()),
-             pictureTextInReadingOrder(pictureFor(page)).join(u'\n'));
+    // Every line of the picture, in the picture's order, between the values.
+    const QString whole = reading->text(0, reading->characterCount());
+    qsizetype from = 0;
+    for (const QString &paragraph : pictureTextInReadingOrder(pictureFor(page))) {
+        for (const QString &word : paragraph.split(u' ')) {
+            from = whole.indexOf(word, from);
+            QVERIFY2(from >= 0, qPrintable(word));
+        }
+    }
     QCOMPARE(text->text(QAccessible::Description), drawing);
     QVERIFY(!text->state().focusable);
 
@@ -466,6 +481,153 @@ void tst_Accessibility::clicksPassTheScreenReaderText()
         QLabel *print = m_main->page(id)->label("PrintThisForm");
         QCOMPARE(m_main->page(id)->childAt(print->geometry().center()), print);
     }
+}
+
+void tst_Accessibility::pageTextReadsTheValuesInPlace_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<UnitSystem>("units");
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("length");
+    // Lines of the page's text, in the order they are read.
+    QTest::addColumn<QStringList>("lines");
+
+    const auto row = [](const char *name, PageId page, UnitSystem units, int diameter, int length,
+                        QStringList lines) {
+        QTest::newRow(name) << page << units << diameter << length << lines;
+    };
+    row("Introduction: the links in their sentence and under the name", PageId::Introduction,
+        UnitSystem::Metric, 25, 80,
+        { u"My website can be found at http://www.example.com/"_s, u"The Zarvo Kite Bag project"_s,
+          u"bag@example.com"_s });
+    for (const auto &[units, diameter, length, name, values] :
+         { std::tuple { UnitSystem::Metric, 25, 80, "cm",
+                        QStringList { u"1.0 cm"_s, u"4.5 cm"_s, u"80.54 cm"_s, u"85.50 cm"_s,
+                                      u"39.3 cm"_s, u"80.0 cm"_s, u"25 cm"_s, u"80 cm"_s,
+                                      u"108.5 cm"_s, u"80.5 cm"_s, u"3.0 cm"_s, u"37.3 cm"_s,
+                                      u"1.5 cm"_s } },
+           std::tuple { UnitSystem::Imperial, 10, 30, "in",
+                        QStringList { u"0.50 in."_s, u"2.25 in."_s, u"32.42 in."_s, u"32.75 in."_s,
+                                      u"15.7 in."_s, u"30.0 in."_s, u"10 in."_s, u"30 in."_s,
+                                      u"43.4 in."_s, u"32.4 in."_s, u"1.50 in."_s, u"14.7 in."_s,
+                                      u"0.75 in."_s } } }) {
+        const QByteArray at = QByteArray(" in ") + name;
+        row(("Layout: each value after its caption" + at).constData(), PageId::Layout, units,
+            diameter, length,
+            { u"Each side seam and bottom seam allowance = "_s + values[0],
+              u"Top foldover seam allowance = "_s + values[1], u"MATERIAL REQUIRED"_s,
+              u"WIDTH = "_s + values[2], u"LENGTH = "_s + values[3], u"FINISHED BAG (FLAT)"_s,
+              u"WIDTH = "_s + values[4], u"LENGTH = "_s + values[5],
+              u"FINISHED BAG (PERSPECTIVE)"_s, u"DIAMETER = "_s + values[6],
+              u"LENGTH = "_s + values[7], u"Drawstring Length = "_s + values[8] });
+        row(("Steps 1 to 4: sentence values and each drawing's values in its step" + at)
+                .constData(),
+            PageId::Steps1to4, units, diameter, length,
+            { u"TOP OF BAG"_s, u"Material width "_s + values[9], u"STEP 1"_s,
+              u"Top fold-over "_s + values[10], u"STEP 2"_s,
+              u"Fold top over "_s + values[10] + u" and straight stitch seam."_s,
+              u"Folded corner "_s + values[10], u"STEP 3"_s,
+              u"Left corner seam to middle "_s + values[11],
+              u"Right corner seam to middle "_s + values[11], u"STEP 4"_s });
+        row(("Steps 5 to 8: the second fold-over on the drawing and in the sentence" + at)
+                .constData(),
+            PageId::Steps5to8, units, diameter, length,
+            { u"Second top fold-over "_s + values[12], u"STEP 5"_s,
+              u"Fold top over "_s + values[12] + u" and straight stitch as shown."_s });
+    }
+}
+
+void tst_Accessibility::pageTextReadsTheValuesInPlace()
+{
+    QFETCH(PageId, page);
+    QFETCH(UnitSystem, units);
+    QFETCH(int, diameter);
+    QFETCH(int, length);
+    QFETCH(QStringList, lines);
+
+    // The labels are written while the page is hidden.
+    QVERIFY(
+        showPage(*m_main, page == PageId::Introduction ? PageId::Layout : PageId::Introduction));
+    PageWindow *hidden = m_main->page(page);
+    QVERIFY(!hidden->isVisible());
+    QVERIFY(chooseUnits(*m_main, units));
+    setSliders(*m_main, diameter, length);
+    QVERIFY(!hidden->isVisible());
+
+    QAccessibleTextInterface *reading = pictureText(hidden)->textInterface();
+    const QStringList read = reading->text(0, reading->characterCount()).split(u'\n');
+    qsizetype from = 0;
+    for (const QString &line : lines) {
+        const auto found = std::find_if(read.begin() + from, read.end(),
+                                        [&line](const QString &r) { return r.startsWith(line); });
+        QVERIFY2(found != read.end(), qPrintable(line + u"\n--- in ---\n"_s + read.join(u'\n')));
+        from = found - read.begin() + 1;
+    }
+}
+
+void tst_Accessibility::shownPageIsReadFromItsStart()
+{
+    // Reading the page aloud leaves the caret at its end; showing the page
+    // again brings it back to the start, so the page can be read again.
+    QVERIFY(showPage(*m_main, PageId::Steps1to4));
+    PageWindow *page = m_main->page(PageId::Steps1to4);
+    QAccessibleTextInterface *reading = pictureText(page)->textInterface();
+    reading->setCursorPosition(reading->characterCount());
+    QCOMPARE(reading->cursorPosition(), reading->characterCount());
+    QVERIFY(showPage(*m_main, PageId::Layout));
+    QVERIFY(showPage(*m_main, PageId::Steps1to4));
+    QCOMPARE(reading->cursorPosition(), 0);
+}
+
+void tst_Accessibility::pageTextCharactersStandOnTheirLines_data()
+{
+    QTest::addColumn<PageId>("page");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("Layout's first words") << PageId::Layout << QStringLiteral("Refer to");
+    QTest::newRow("a value after its caption") << PageId::Layout << QStringLiteral("= 1.0 cm");
+    QTest::newRow("a value in a sentence") << PageId::Steps1to4 << QStringLiteral("over 3.0 cm");
+    QTest::newRow("a value on a drawing")
+        << PageId::Steps1to4 << QStringLiteral("Right corner seam");
+    QTest::newRow("a link") << PageId::Introduction << QStringLiteral("bag@example.com");
+}
+
+void tst_Accessibility::pageTextCharactersStandOnTheirLines()
+{
+    QFETCH(PageId, page);
+    QFETCH(QString, words);
+
+    QVERIFY(showPage(*m_main, page));
+    PageWindow *shown = m_main->page(page);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QAccessibleTextInterface *reading = pictureText(shown)->textInterface();
+    const QString whole = reading->text(0, reading->characterCount());
+    const int start = int(whole.indexOf(words));
+    QVERIFY(start >= 0);
+
+    // Each character stands on the screen, left to right along one line, and
+    // the point in its middle answers its offset.
+    QRect before;
+    for (int offset = start; offset < start + int(words.size()); ++offset) {
+        const QRect rect = reading->characterRect(offset);
+        QVERIFY2(!rect.isEmpty(), qPrintable(QString::number(offset)));
+        QVERIFY(shown->geometry().contains(shown->mapFromGlobal(rect.center()) + shown->pos()));
+        if (!before.isNull()) {
+            QCOMPARE(rect.center().y(), before.center().y());
+            QVERIFY(rect.left() >= before.left());
+        }
+        QCOMPARE(reading->offsetAtPoint(rect.center()), offset);
+        before = rect;
+    }
+    // The words stand where the page shows them: a value over its label.
+    const QString value = words.section(u' ', -2);
+    for (const auto *label : shown->findChildren<TextLabel *>()) {
+        if (label->text().trimmed() == value.section(u' ', 0, 0) && value.contains(u'.')) {
+            const QRect valueRect = reading->characterRect(int(whole.indexOf(value, start)));
+            QVERIFY(QRect(label->mapToGlobal(QPoint(0, 0)), label->size()).intersects(valueRect));
+        }
+    }
+    QCOMPARE(reading->characterRect(reading->characterCount()), QRect());
 }
 
 void tst_Accessibility::openedPageIsActiveUnderItsTitle_data()

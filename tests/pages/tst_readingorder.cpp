@@ -227,5 +227,6 @@ void tst_ReadingOrder::pages()
     QCOMPARE(pictureTextInReadingOrder(pictureFor(page)), expected);
 }
 
-QTEST_GUILESS_MAIN(tst_ReadingOrder)
+// With a GUI: the page text measures the picture's lines in their font.
+QTEST_MAIN(tst_ReadingOrder)
 #include "tst_readingorder.moc"
