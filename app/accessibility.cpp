@@ -6,6 +6,7 @@
 #include "clicklabel.h"
 #include "pagewindow.h"
 #include "screenreadertext.h"
+#include "spokennotice.h"
 #include "textlabel.h"
 
 #include <QAccessibleWidget>
@@ -161,7 +162,7 @@ private:
 
 // A window or client area whose screen-reader children leave out the unit
 // labels: every value already reads with its unit, and flat review would
-// read the unit twice. The bars between the main window's groups are read as
+// read the unit twice. A spoken notice is there only while it is said. The bars between the main window's groups are read as
 // separators, not as labels without a name.
 class AccessibleContainer : public QAccessibleWidget {
 public:
@@ -193,7 +194,8 @@ private:
         QList<QWidget *> shown;
         for (QObject *object : widget()->children()) {
             auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !hasRole(child, LabelRole::Unit))
+            if (child && !child->isWindow() && !hasRole(child, LabelRole::Unit)
+                && !(qobject_cast<SpokenNotice *>(child) && child->isHidden()))
                 shown.append(child);
         }
         return shown;
@@ -216,6 +218,8 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
         return new AccessibleContainer(page, QAccessible::Window);
     if (auto *pictureText = qobject_cast<ScreenReaderText *>(object))
         return new AccessibleScreenReaderText(pictureText);
+    if (auto *notice = qobject_cast<SpokenNotice *>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
     if (auto *slider = qobject_cast<QSlider *>(object))
         return new AccessibleSlider(slider);
     if (hasRole(object, LabelRole::Bar))

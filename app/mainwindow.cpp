@@ -436,11 +436,23 @@ void MainWindow::buildShortcuts()
     print->setContext(Qt::ApplicationShortcut);
     // F10 opens the menu bar, as on the desktop; the menus keep no access
     // keys, as designed.
-    auto *menus = new QShortcut(QKeySequence(Qt::Key_F10), this, [this] {
-        activateWindow();
-        menuBar()->setActiveAction(menuBar()->actions().constFirst());
-    });
+    auto *menus = new QShortcut(QKeySequence(Qt::Key_F10), this, this, &MainWindow::openMenuBar);
     menus->setContext(Qt::ApplicationShortcut);
+}
+
+void MainWindow::openMenuBar()
+{
+    if (isActiveWindow()) {
+        menuBar()->setActiveAction(menuBar()->actions().constFirst());
+        return;
+    }
+    // From a page, the menu opens once the main window has the keyboard:
+    // opened at once, the window manager's answer would come after it, and
+    // a screen reader would leave the menu for the page it was opened from.
+    // A window manager that keeps the keyboard elsewhere does so at once;
+    // the menu does not open at some later click on the window.
+    m_menuBarOnActivation = QDeadlineTimer(std::chrono::seconds(1));
+    activateWindow();
 }
 
 void MainWindow::printShownPage()
@@ -451,6 +463,8 @@ void MainWindow::printShownPage()
         return;
     if (auto *print = qobject_cast<ClickLabel *>(shown->label("PrintThisForm")))
         print->click();
+    else
+        shown->tellScreenReaders(tr("This page has nothing to print."));
 }
 
 void MainWindow::hideForms()
@@ -500,6 +514,9 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()
+        && !std::exchange(m_menuBarOnActivation, QDeadlineTimer()).hasExpired())
+        openMenuBar();
     if (event->type() != QEvent::WindowStateChange)
         return;
     if (isMinimized())

@@ -6,6 +6,7 @@
 #include "pageid.h"
 #include "unitsystem.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -51,6 +52,8 @@ private:
     void buildControls();
     void buildMenus();
     void buildShortcuts();
+    // The menu bar's first menu, as F10 opens it on the desktop.
+    void openMenuBar();
     void printShownPage();
     void startUp();
     void showPage(PageId id);
@@ -68,6 +71,7 @@ private:
 
     // Application state; the unit system is the unit options' selection.
     PageId m_currentPage = PageId::Layout;
+    QDeadlineTimer m_menuBarOnActivation; // F10 pressed on a page, until then
 
     // The controls that the procedures write to; each carries its design
     // name as its objectName().

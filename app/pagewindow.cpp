@@ -11,6 +11,7 @@
 #include "readingorder.h"
 #include "retainedsurface.h"
 #include "screenreadertext.h"
+#include "spokennotice.h"
 #include "textlabel.h"
 #include "windowbuffer.h"
 #include "windowdecorations.h"
@@ -76,6 +77,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     }
     setAccessibleName(title());
 
+    m_notice = new SpokenNotice(this);
     // Last, so a screen reader reads the page's text after the labels.
     m_pageText = new ScreenReaderText(QString::fromUtf8(content.drawing), this);
     const PagePicture &picture = pictureFor(content.id);
@@ -93,6 +95,9 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         // the page beneath it.
         connect(m_print, &PrintSequence::stateChanged, print, [print](PrintSequence::State state) {
             print->setHidden(state != PrintSequence::State::Idle);
+        });
+        connect(m_print, &PrintSequence::printed, this, [this](const QString &printerName) {
+            tellScreenReaders(tr("The page was sent to the printer %1.").arg(printerName));
         });
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
         print->setKeyBinding(printKeys());
@@ -161,6 +166,11 @@ void PageWindow::printThisForm()
 {
     if (m_print)
         m_print->start();
+}
+
+void PageWindow::tellScreenReaders(const QString &text)
+{
+    m_notice->say(text);
 }
 
 void PageWindow::renderForPaper(QPainter &painter)

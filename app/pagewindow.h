@@ -17,6 +17,7 @@ class QLabel;
 class ReadingOrder;
 class RetainedSurface;
 class ScreenReaderText;
+class SpokenNotice;
 class TextLabel;
 
 // One instruction page: a fixed-size top-level window beside the main window
@@ -56,6 +57,8 @@ public:
     // sequence does. The windows go on meanwhile; PRINT shows again when the
     // job is done or has failed.
     void printThisForm();
+    // Says `text` to screen readers alone, as a notification of the page.
+    void tellScreenReaders(const QString &text);
     // Draws the page as it looks on screen, but as vectors and without its
     // PRINT label, for paper.
     void renderForPaper(QPainter &painter);
@@ -81,5 +84,6 @@ private:
     std::unique_ptr<PictureRenderer> m_picture;
     QHash<QString, TextLabel *> m_labels;
     ScreenReaderText *m_pageText = nullptr;
+    SpokenNotice *m_notice = nullptr;
     std::unique_ptr<ReadingOrder> m_readingOrder;
 };

@@ -46,6 +46,14 @@ void ScreenReaderText::tellChange()
 void ScreenReaderText::setCursorPosition(qsizetype position)
 {
     position = std::clamp(position, qsizetype(0), m_text.text.size());
+    // A screen reader that has read the page to its end leaves the caret
+    // there, and would start its next reading there and read nothing. The
+    // page has no end to stay at: the next reading starts from the top.
+    // Said to nobody, as a moved caret is read out where it lands.
+    if (position == m_text.text.size()) {
+        m_cursor = 0;
+        return;
+    }
     if (position == m_cursor)
         return;
     m_cursor = position;

@@ -24,8 +24,9 @@ public:
     // Takes the page's text anew and tells screen readers what changed.
     void setPageText(PageText text);
 
-    // Where a screen reader reads on from; at the start whenever the page
-    // is shown, so that reading the page starts at its top each time.
+    // Where a screen reader reads on from: at the start whenever the page
+    // is shown and once it has been read to its end, so that reading the
+    // page again starts at its top; where a reading was stopped otherwise.
     qsizetype cursorPosition() const { return m_cursor; }
     void setCursorPosition(qsizetype position);
 

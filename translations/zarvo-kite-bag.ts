@@ -225,6 +225,10 @@
         <source>About Zarvo Kite Bag Calculator</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This page has nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PagePicture</name>
@@ -653,6 +657,10 @@
     <name>PageWindow</name>
     <message>
         <source>Zarvo Kite Bag - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page was sent to the printer %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -124,6 +124,7 @@ void PrintSequence::printingDone(JobOutcome outcome, const QString &printerName)
     setState(State::Idle);
     switch (outcome) {
     case JobOutcome::Printed:
+        emit printed(printerName);
         break;
     case JobOutcome::NotPrinted:
         warn(tr("The page could not be printed on %1.").arg(printerName));

@@ -42,6 +42,9 @@ public:
 
 signals:
     void stateChanged(PrintSequence::State state);
+    // The printing system took the page for `printerName`; nothing else
+    // shows this, as only what goes wrong is told in a message.
+    void printed(const QString &printerName);
 
 private:
     void setState(State state);

@@ -567,15 +567,20 @@ void tst_Accessibility::pageTextReadsTheValuesInPlace()
 
 void tst_Accessibility::shownPageIsReadFromItsStart()
 {
-    // Reading the page aloud leaves the caret at its end; showing the page
-    // again brings it back to the start, so the page can be read again.
+    // A screen reader reads on from the caret and leaves it where it
+    // stopped. A reading stopped midway goes on from there; one that reached
+    // the end, or a page shown again, starts at the top.
     QVERIFY(showPage(*m_main, PageId::Steps1to4));
     PageWindow *page = m_main->page(PageId::Steps1to4);
     QAccessibleTextInterface *reading = pictureText(page)->textInterface();
-    reading->setCursorPosition(reading->characterCount());
-    QCOMPARE(reading->cursorPosition(), reading->characterCount());
+    reading->setCursorPosition(100);
+    QCOMPARE(reading->cursorPosition(), 100);
     QVERIFY(showPage(*m_main, PageId::Layout));
     QVERIFY(showPage(*m_main, PageId::Steps1to4));
+    QCOMPARE(reading->cursorPosition(), 0);
+
+    reading->setCursorPosition(100);
+    reading->setCursorPosition(reading->characterCount());
     QCOMPARE(reading->cursorPosition(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "printing/recordeddrawing.h"
 #include "printing/systemprinter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -213,6 +214,19 @@ private:
     bool m_ready = true;
 };
 
+// What a screen reader is told on `page` by a notification shown there;
+// empty where none is shown.
+QString noticeOn(PageWindow *page)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(page);
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        if (child->role() == QAccessible::Notification && !child->state().invisible)
+            return child->text(QAccessible::Name);
+    }
+    return {};
+}
+
 } // namespace
 
 class tst_Printing : public QObject {
@@ -227,6 +241,7 @@ private slots:
     void paperLeavesOutThePrintLabel();
     void paperCarriesTheDiagram();
     void printedPdfHasThePapersSizeAndText();
+    void screenReadersHearWhatPrintDid();
     void faultsAreReported_data();
     void faultsAreReported();
     void noPrinterOffersAPdf_data();
@@ -363,6 +378,25 @@ void tst_Printing::printedPdfHasThePapersSizeAndText()
     QVERIFY(words > 20);
 }
 
+void tst_Printing::screenReadersHearWhatPrintDid()
+{
+    // Only what goes wrong is told in a message. Screen readers also hear
+    // that the page went to the printer, and that the Introduction, which
+    // has no PRINT, has nothing to print.
+    PageWindow *layout = m_main->page(PageId::Layout);
+    QCOMPARE(noticeOn(layout), QString());
+    QVERIFY(clickPrint(layout));
+    QCOMPARE(noticeOn(layout), QStringLiteral("The page was sent to the printer Test queue."));
+
+    QVERIFY(showPage(*m_main, PageId::Introduction));
+    PageWindow *introduction = m_main->page(PageId::Introduction);
+    introduction->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(introduction));
+    QTest::keySequence(introduction, PageWindow::printKeys());
+    QCOMPARE(noticeOn(introduction), QStringLiteral("This page has nothing to print."));
+    QCOMPARE(m_printer->jobs.load(), 1);
+}
+
 void tst_Printing::faultsAreReported_data()
 {
     QTest::addColumn<int>("status");
@@ -441,6 +475,7 @@ void tst_Printing::faultsAreReported()
     QTRY_VERIFY_WITH_TIMEOUT(!print->isHidden(), 10000);
 
     QCOMPARE(answerer.texts, QStringList { message });
+    QCOMPARE(noticeOn(layout), QString());
     QCOMPARE(answerer.offers, offersPdf ? 1 : 0);
     QCOMPARE(m_printer->questions.load(), 1);
     QCOMPARE(m_printer->jobs.load(), jobs);
@@ -586,6 +621,7 @@ void tst_Printing::systemPrinterTellsWhy()
     MessageAnswerer answerer;
     QVERIFY(clickPrint(main.page(PageId::Layout), 10));
     QCOMPARE(answerer.texts, QStringList { message });
+    QCOMPARE(noticeOn(main.page(PageId::Layout)), QString());
     QCOMPARE(answerer.offers, offersPdf ? 1 : 0);
 }
 
