@@ -2,11 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 # SPDX-License-Identifier: MIT
 # What a user of the Orca screen reader hears: a step of the diameter slider
-# with its unit, and a page opened by its keys by the page's title. Orca runs
-# with its speech going to a null audio device and written to its debug log,
-# where each "SPEECH OUTPUT:" line is what the user would hear.
+# with its unit, a typed number, a page opened by its keys by the page's
+# title, the page read aloud (Say All) with its values in place, twice, the
+# page sent to the printer, and the menu opened by F10. Orca runs with its
+# speech going to a null audio device and written to its debug log, where
+# each "SPEECH OUTPUT:" line is what the user would hear and each "SAY ALL:"
+# line a line that Say All reads.
 source "$(dirname "$0")/lib.sh"
 readonly launcher=/usr/libexec/at-spi-bus-launcher
+
+# Whether Say All has read the page to its last line $1 times.
+read_to_the_end() {
+    [ "$(grep -c "SAY ALL:.*This anchors the drawstring" "$log")" -ge "$1" ]
+}
 
 in_session() {
     export QT_QPA_PLATFORM=xcb LC_ALL=C
@@ -39,8 +47,29 @@ CONF
     sleep 2 # Orca reads the window and the slider with the focus
     xdotool key Right
     sleep 1.5
+    # 25 cm by 80 cm, typed
+    xdotool type 25
+    xdotool key Return Tab
+    sleep 1
+    xdotool type 80
+    xdotool key Return
+    sleep 1.5
     xdotool key --clearmodifiers ctrl+3
     sleep 2
+    # Say All (the keypad's plus), twice: the second reads the page again.
+    for times in 1 2; do
+        xdotool key KP_Add
+        wait_until 10 read_to_the_end "$times" || true
+        sleep 1
+    done
+    if [ -n "${KITEBAG_PRINTER:-}" ]; then
+        xdotool key --clearmodifiers ctrl+p
+        sleep 3
+    fi
+    xdotool key F10
+    sleep 1.5
+    xdotool key Escape
+    sleep 1
     wmctrl -i -c "$main_window"
     wait_until 5 bash -c "! kill -0 $app_pid" || kill "$app_pid"
     wait "$app_pid" || true
@@ -79,5 +108,27 @@ grep -qx "Diameter of opening 18 cm spin button." <<<"$heard" ||
 grep -qx "19 cm" <<<"$heard" || expect_eq "a step of the diameter slider" missing "19 cm"
 grep -qx "STEPS 1 TO 4 frame." <<<"$heard" ||
     expect_eq "the page opened by Ctrl+3" missing "STEPS 1 TO 4 frame."
+grep -qx "25 cm" <<<"$heard" || expect_eq "25 typed into the diameter slider" missing "25 cm"
+grep -qx "80 cm" <<<"$heard" || expect_eq "80 typed into the length slider" missing "80 cm"
+
+# The lines Say All read, one a line, the words only.
+read_aloud=$(sed -n "s/^[0-9:.]* - DEFAULT SAY ALL: \[label | Page text\] '\(.*\)/\1/p" "$scratch/orca.log" |
+    sed "s/ *' ([0-9-]*, current: [0-9]*)\$//")
+echo "info: Say All read:"
+sed 's/^/    /' <<<"$read_aloud"
+for line in "Fold top over 3.0 cm and straight stitch seam." \
+    "Left corner seam to middle 37.3 cm" "Right corner seam to middle 37.3 cm" \
+    "This anchors the drawstring."; do
+    expect_eq "times Say All read \"$line\"" "$(grep -cxF "$line" <<<"$read_aloud")" 2
+done
+expect_eq "Say All read the value in its step" \
+    "$(grep -A1 -xF "STEP 2" <<<"$read_aloud" | head -2 | tail -1)" \
+    "Fold top over 3.0 cm and straight stitch seam."
+if [ -n "${KITEBAG_PRINTER:-}" ]; then
+    grep -qxF "notification The page was sent to the printer $KITEBAG_PRINTER." <<<"$heard" ||
+        expect_eq "the page sent to the printer" missing \
+            "notification The page was sent to the printer $KITEBAG_PRINTER."
+fi
+grep -qx "File." <<<"$heard" || expect_eq "the menu opened by F10" missing "File."
 [ "$failures" -eq 0 ] || fail "$failures check(s) failed"
 echo "passed"
