@@ -162,8 +162,9 @@ private:
 
 // A window or client area whose screen-reader children leave out the unit
 // labels: every value already reads with its unit, and flat review would
-// read the unit twice. A spoken notice is there only while it is said. The bars between the main window's groups are read as
-// separators, not as labels without a name.
+// read the unit twice. A spoken notice is there only while it is said. The
+// bars between the main window's groups are read as separators, not as
+// labels without a name.
 class AccessibleContainer : public QAccessibleWidget {
 public:
     AccessibleContainer(QWidget *widget, QAccessible::Role role)

@@ -449,8 +449,8 @@ void MainWindow::openMenuBar()
     // From a page, the menu opens once the main window has the keyboard:
     // opened at once, the window manager's answer would come after it, and
     // a screen reader would leave the menu for the page it was opened from.
-    // A window manager that keeps the keyboard elsewhere does so at once;
-    // the menu does not open at some later click on the window.
+    // Only for a second, so that where the window manager refuses, the menu
+    // does not open at some later click on the window.
     m_menuBarOnActivation = QDeadlineTimer(std::chrono::seconds(1));
     activateWindow();
 }
