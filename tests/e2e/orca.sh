@@ -62,9 +62,13 @@ CONF
         wait_until 10 read_to_the_end "$times" || true
         sleep 1
     done
-    if [ -n "${KITEBAG_PRINTER:-}" ]; then
+    if [ -n "${KITEBAG_PDF_DIR:-}" ]; then
+        # The printout lands before the next test empties the folder.
+        find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
         xdotool key --clearmodifiers ctrl+p
-        sleep 3
+        wait_for_printout
+        find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
+        sleep 1
     fi
     xdotool key F10
     sleep 1.5
@@ -124,7 +128,7 @@ done
 expect_eq "Say All read the value in its step" \
     "$(grep -A1 -xF "STEP 2" <<<"$read_aloud" | head -2 | tail -1)" \
     "Fold top over 3.0 cm and straight stitch seam."
-if [ -n "${KITEBAG_PRINTER:-}" ]; then
+if [ -n "${KITEBAG_PDF_DIR:-}" ]; then
     grep -qxF "notification The page was sent to the printer $KITEBAG_PRINTER." <<<"$heard" ||
         expect_eq "the page sent to the printer" missing \
             "notification The page was sent to the printer $KITEBAG_PRINTER."
