@@ -134,5 +134,8 @@ if [ -n "${KITEBAG_PDF_DIR:-}" ]; then
             "notification The page was sent to the printer $KITEBAG_PRINTER."
 fi
 grep -qx "File." <<<"$heard" || expect_eq "the menu opened by F10" missing "File."
+# Opened from the page, the menu keeps the focus: no window comes after it.
+after_menu=$(grep -A1 -xF "File." <<<"$heard" | sed -n 2p)
+[[ $after_menu != *" frame." ]] || expect_eq "heard after the menu opened" "$after_menu" "not a window"
 [ "$failures" -eq 0 ] || fail "$failures check(s) failed"
 echo "passed"
