@@ -79,13 +79,12 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
 
     m_notice = new SpokenNotice(this);
     // Last, so a screen reader reads the page's text after the labels.
-    m_pageText = new ScreenReaderText(QString::fromUtf8(content.drawing), this);
+    m_pageText = new ScreenReaderText(
+        QString::fromUtf8(content.drawing), [this] { return pageText(); }, this);
     const PagePicture &picture = pictureFor(content.id);
-    m_readingOrder = std::make_unique<ReadingOrder>(picture);
     const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
     m_pageText->setGeometry(
         QRect(twipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
-    updatePageText();
 
     if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm"))) {
         m_print = new PrintSequence(
@@ -130,7 +129,7 @@ void PageWindow::setLabelText(const char *name, const QString &text, const QStri
         return;
     }
     target->setValueText(text, unit);
-    updatePageText();
+    m_pageText->sourceChanged();
 }
 
 void PageWindow::setUnitText(const QString &unitText)
@@ -139,11 +138,14 @@ void PageWindow::setUnitText(const QString &unitText)
         if (label->role() == LabelRole::Unit)
             label->setText(unitText);
     }
-    updatePageText();
+    m_pageText->sourceChanged();
 }
 
-void PageWindow::updatePageText()
+PageText PageWindow::pageText()
 {
+    // Measured when a screen reader first reads the page, not at start-up.
+    if (!m_readingOrder)
+        m_readingOrder = std::make_unique<ReadingOrder>(pictureFor(m_content.id));
     // Every label the page shows over its picture but its title, which is
     // the window's name, and PRINT, which is a button.
     const QPointF pictureOrigin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
@@ -159,7 +161,7 @@ void PageWindow::updatePageText()
               QRectF(box.topLeft() / PixelsPerPictureUnit, box.size() / PixelsPerPictureUnit),
               label->meaning(), label->role() == LabelRole::Unit });
     }
-    m_pageText->setPageText(m_readingOrder->pageText(std::move(overlays)));
+    return m_readingOrder->pageText(std::move(overlays));
 }
 
 void PageWindow::printThisForm()

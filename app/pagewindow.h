@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pagecontent.h"
+#include "readingorder.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -14,7 +15,6 @@ class PagePrinter;
 class PictureRenderer;
 class PrintSequence;
 class QLabel;
-class ReadingOrder;
 class RetainedSurface;
 class ScreenReaderText;
 class SpokenNotice;
@@ -75,8 +75,8 @@ private:
     void paintPage(QPainter &painter, Medium medium, const QRect &repainted);
     void paintPicture(QPainter &painter, Medium medium, const QRect &repainted);
     static void paintLabel(QPainter &painter, const TextLabel &label);
-    // Gives the page's screen-reader text the labels as they read now.
-    void updatePageText();
+    // The page's text for screen readers, with the labels as they read now.
+    PageText pageText();
 
     const PageContent &m_content;
     PrintSequence *m_print = nullptr; // on a page with PRINT

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
-ScreenReaderText::ScreenReaderText(const QString &drawing, QWidget *parent)
+ScreenReaderText::ScreenReaderText(const QString &drawing, std::function<PageText()> source,
+                                   QWidget *parent)
     : QWidget(parent)
+    , m_source(std::move(source))
 {
     setObjectName(QStringLiteral("ScreenReaderText"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -20,37 +22,60 @@ ScreenReaderText::ScreenReaderText(const QString &drawing, QWidget *parent)
     // itself is read on request.
     setAccessibleName(tr("Page text"));
     setAccessibleDescription(drawing);
+    sourceChanged();
 }
 
-void ScreenReaderText::setPageText(PageText text)
+const PageText &ScreenReaderText::current() const
 {
+    if (m_stale) {
+        m_text = m_source();
+        m_stale = false;
+        m_cursor = std::min(m_cursor, m_text.text.size());
+    }
+    return m_text;
+}
+
+void ScreenReaderText::sourceChanged()
+{
+    m_stale = true;
     // One step of a slider writes several labels: screen readers hear of
     // the text once, when the step is done.
-    if (!m_told && text.text != m_text.text) {
-        m_told = m_text.text;
+    if (!m_tellPending && QAccessible::isActive()) {
+        m_tellPending = true;
+        m_told = m_text.text; // the last a screen reader can have read
         QMetaObject::invokeMethod(this, &ScreenReaderText::tellChange, Qt::QueuedConnection);
     }
-    m_text = std::move(text);
-    m_cursor = std::min(m_cursor, m_text.text.size());
 }
 
 void ScreenReaderText::tellChange()
 {
-    const QString told = *std::exchange(m_told, std::nullopt);
-    if (told != m_text.text && QAccessible::isActive()) {
+    m_tellPending = false;
+    const QString told = std::exchange(m_told, QString());
+    if (current().text != told && QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, told, m_text.text);
         QAccessible::updateAccessibility(&event);
     }
 }
 
+qsizetype ScreenReaderText::cursorPosition() const
+{
+    current(); // which keeps the caret within the text
+    return m_cursor;
+}
+
 void ScreenReaderText::setCursorPosition(qsizetype position)
 {
-    position = std::clamp(position, qsizetype(0), m_text.text.size());
+    // Checked first, so that showing a page whose caret stands at its start
+    // takes no text.
+    if (position == m_cursor)
+        return;
+    const qsizetype end = current().text.size();
+    position = std::clamp(position, qsizetype(0), end);
     // A screen reader that has read the page to its end leaves the caret
     // there, and would start its next reading there and read nothing. The
     // page has no end to stay at: the next reading starts from the top.
     // Said to nobody, as a moved caret is read out where it lands.
-    if (position == m_text.text.size()) {
+    if (position == end) {
         m_cursor = 0;
         return;
     }
@@ -80,7 +105,7 @@ QRectF pixelBox(const PageText::Piece &piece)
 
 QRect ScreenReaderText::characterRect(qsizetype offset) const
 {
-    for (const PageText::Piece &piece : m_text.pieces) {
+    for (const PageText::Piece &piece : current().pieces) {
         if (offset < piece.start || offset >= piece.start + piece.length)
             continue;
         // Each character its equal share of the piece, the shares side by
@@ -99,7 +124,7 @@ QRect ScreenReaderText::characterRect(qsizetype offset) const
 
 qsizetype ScreenReaderText::offsetAt(QPoint point) const
 {
-    for (const PageText::Piece &piece : m_text.pieces) {
+    for (const PageText::Piece &piece : current().pieces) {
         for (qsizetype offset = piece.start; offset < piece.start + piece.length; ++offset) {
             if (characterRect(offset).contains(point))
                 return offset;

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include <optional>
+#include <functional>
 
 // A page as a screen reader meets it: its picture's text with the values
 // shown over it, in reading order, read through a text interface, and the
@@ -18,16 +18,19 @@ class ScreenReaderText : public QWidget {
     Q_OBJECT
 
 public:
-    ScreenReaderText(const QString &drawing, QWidget *parent);
+    // `source` gives the page's text as it reads now.
+    ScreenReaderText(const QString &drawing, std::function<PageText()> source, QWidget *parent);
 
-    QString text() const { return m_text.text; }
-    // Takes the page's text anew and tells screen readers what changed.
-    void setPageText(PageText text);
+    QString text() const { return current().text; }
+    // The page's text changed. It is taken anew from the source when it is
+    // next read, not at every label a slider step writes: without a screen
+    // reader it never is. A screen reader hears of the change once a step.
+    void sourceChanged();
 
     // Where a screen reader reads on from: at the start whenever the page
     // is shown and once it has been read to its end, so that reading the
     // page again starts at its top; where a reading was stopped otherwise.
-    qsizetype cursorPosition() const { return m_cursor; }
+    qsizetype cursorPosition() const;
     void setCursorPosition(qsizetype position);
 
     // Where the character at `offset` stands, in this widget's coordinates:
@@ -45,10 +48,13 @@ protected:
     void focusOutEvent(QFocusEvent *) override { }
 
 private:
+    const PageText &current() const;
     void tellChange();
 
-    PageText m_text;
-    // The text screen readers last heard, while a change is yet to be told.
-    std::optional<QString> m_told;
-    qsizetype m_cursor = 0;
+    std::function<PageText()> m_source;
+    mutable PageText m_text; // as last taken from the source
+    mutable bool m_stale = true;
+    mutable qsizetype m_cursor = 0;
+    bool m_tellPending = false;
+    QString m_told; // while a change is yet to be told
 };
