@@ -54,7 +54,7 @@ PageText pageTextInReadingOrder(const PagePicture &picture,
                                 std::vector<OverlaidText> overlays = {});
 
 // The same for one picture again and again, its lines measured once: a page
-// keeps one and takes its text anew whenever a label changes.
+// keeps one and takes its text anew when it is read after a label changed.
 class ReadingOrder {
 public:
     explicit ReadingOrder(const PagePicture &picture);
