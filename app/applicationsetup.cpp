@@ -3,9 +3,9 @@
 
 #include "applicationsetup.h"
 
-#include "accessibility.h"
-#include "bundledfonts.h"
-#include "nooverflowiconstyle.h"
+#include "accessibility/accessibility.h"
+#include "platform/bundledfonts.h"
+#include "platform/nooverflowiconstyle.h"
 
 #include <QApplication>
 

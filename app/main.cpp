@@ -3,8 +3,8 @@
 
 // The program: one application, one main window; everything else hangs off it.
 #include "applicationsetup.h"
-#include "mainwindow.h"
-#include "platformchoice.h"
+#include "platform/platformchoice.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 

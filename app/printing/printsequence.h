@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+// printing/: a page to paper, through the printing system or into a PDF file.
+
 #pragma once
 
 #include <QObject>

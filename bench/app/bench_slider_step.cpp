@@ -10,8 +10,8 @@
 //   QT_QPA_PLATFORM=offscreen build/release/bench/app/bench_slider_step [--ratio 2]
 
 #include "applicationsetup.h"
-#include "mainwindow.h"
-#include "pagewindow.h"
+#include "windows/mainwindow.h"
+#include "windows/pagewindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,7 +10,7 @@
 //
 //   build/release/bench/pageswitch/freshmemory [ROUNDS]    (ROUNDS: 30)
 
-#include "pagewindow.h"
+#include "windows/pagewindow.h"
 
 #include <sys/mman.h>
 

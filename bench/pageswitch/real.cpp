@@ -5,8 +5,8 @@
 // page button, delivered to the button as the window system would.
 
 #include "applicationsetup.h"
-#include "mainwindow.h"
 #include "pageswitchclock.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -10,10 +10,10 @@
 // With --no-print, the pages are only shown.
 
 #include "applicationsetup.h"
-#include "clicklabel.h"
 #include "firstpaintreport.h"
-#include "mainwindow.h"
-#include "pagewindow.h"
+#include "widgets/clicklabel.h"
+#include "windows/mainwindow.h"
+#include "windows/pagewindow.h"
 
 #include <QApplication>
 #include <QFile>

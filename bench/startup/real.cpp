@@ -6,8 +6,8 @@
 
 #include "applicationsetup.h"
 #include "firstpaintreport.h"
-#include "mainwindow.h"
-#include "pagewindow.h"
+#include "windows/mainwindow.h"
+#include "windows/pagewindow.h"
 
 #include <QApplication>
 

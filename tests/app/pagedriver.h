@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "mainwindow.h"
-#include "pagewindow.h"
 #include "unitsystem.h"
+#include "windows/mainwindow.h"
+#include "windows/pagewindow.h"
 
 #include <QImage>
 #include <QLabel>

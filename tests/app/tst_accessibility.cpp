@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 #include "apptestmain.h"
-#include "mainwindow.h"
 #include "pagecontent.h"
 #include "pagedriver.h"
 #include "pagepicture.h"
-#include "pagewindow.h"
 #include "readingorder.h"
-#include "textlabel.h"
 #include "urlrecorder.h"
+#include "widgets/textlabel.h"
+#include "windows/mainwindow.h"
+#include "windows/pagewindow.h"
 
 #include <QAccessible>
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "bundledfonts.h"
 #include "pagepicture.h"
+#include "platform/bundledfonts.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

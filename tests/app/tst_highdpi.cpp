@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "apptestmain.h"
-#include "clicklabel.h"
-#include "mainwindow.h"
-#include "pagewindow.h"
 #include "retainedsurface.h"
+#include "widgets/clicklabel.h"
+#include "windows/mainwindow.h"
+#include "windows/pagewindow.h"
 
 #include <QBackingStore>
 #include <QIcon>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "pageplacement.h"
+#include "windows/pageplacement.h"
 
 #include <QTest>
 

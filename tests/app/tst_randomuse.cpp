@@ -22,10 +22,10 @@
 // RANDOM_USE_SEQUENCES=N tries more (or fewer) sequences per seed.
 
 #include "applicationsetup.h"
-#include "mainwindow.h"
-#include "pagewindow.h"
 #include "printing/pageprinter.h"
 #include "urlrecorder.h"
+#include "windows/mainwindow.h"
+#include "windows/pagewindow.h"
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "apptestmain.h"
-#include "mainwindow.h"
-#include "pagewindow.h"
 #include "printing/pageprinter.h"
+#include "windows/mainwindow.h"
+#include "windows/pagewindow.h"
 
 #include <QAccessible>
 #include <QHash>

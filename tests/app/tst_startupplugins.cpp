@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "apptestmain.h"
-#include "mainwindow.h"
+#include "windows/mainwindow.h"
 
 #include <QFile>
 #include <QProxyStyle>

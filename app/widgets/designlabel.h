@@ -5,7 +5,7 @@
 
 #include "labeldesign.h"
 
-#include "textlabel.h"
+#include "widgets/textlabel.h"
 
 class QWidget;
 

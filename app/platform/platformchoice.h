@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+// platform/: choices and workarounds for the desktop the program runs on.
+
 #pragma once
 
 #include <QProcessEnvironment>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "screenreadertext.h"
+#include "widgets/screenreadertext.h"
 
 #include "pictureitems.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "designlabel.h"
+#include "widgets/designlabel.h"
 
 #include "pagecontent.h"
-#include "textlabel.h"
+#include "widgets/textlabel.h"
 
 #include <QCoreApplication>
 #include <QFont>

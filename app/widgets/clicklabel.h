@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "textlabel.h"
+#include "widgets/textlabel.h"
 
 #include <QKeySequence>
 

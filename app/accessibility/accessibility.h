@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+// accessibility/: what screen readers are told of the program's windows and widgets.
+
 #pragma once
 
 class QWidget;
@@ -12,7 +14,3 @@ class QWidget;
 // spoken notice is a notification.
 // Safe to call more than once.
 void installAccessibleInterfaces();
-
-// The property of a slider that holds its value as the screen shows it, with
-// its unit ("19 cm"), for screen readers.
-extern const char *const ValueTextProperty;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "abouttext.h"
+#include "windows/abouttext.h"
 
 #include "pagecontent.h"
 #include "version.h"

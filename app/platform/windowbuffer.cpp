@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "windowbuffer.h"
+#include "platform/windowbuffer.h"
 
 #include <QBackingStore>
 #include <QImage>

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "accessibility.h"
+#include "accessibility/accessibility.h"
 
-#include "clicklabel.h"
-#include "pagewindow.h"
-#include "screenreadertext.h"
-#include "spokennotice.h"
-#include "textlabel.h"
+#include "widgets/clicklabel.h"
+#include "widgets/screenreadertext.h"
+#include "widgets/spokennotice.h"
+#include "widgets/textlabel.h"
+#include "widgets/valuetextproperty.h"
+#include "windows/pagewindow.h"
 
 #include <QAccessibleWidget>
 #include <QSlider>
@@ -231,8 +232,6 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
 }
 
 } // namespace
-
-const char *const ValueTextProperty = "kitebagValueText";
 
 void installAccessibleInterfaces()
 {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+// windows/: the program's windows, where they go, and the procedures that tie them together.
+
 #pragma once
 
 #include "pageid.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "spokennotice.h"
+#include "widgets/spokennotice.h"
 
 using namespace std::chrono_literals;
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+// widgets/: the program's own kinds of widget, which know no window of the program.
+
 #pragma once
 
 #include "labeldesign.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "photograph.h"
+#include "widgets/photograph.h"
 
-#include "builtinpicture.h"
+#include "widgets/builtinpicture.h"
 
 #include <QPixmap>
 

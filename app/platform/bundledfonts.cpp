@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "bundledfonts.h"
+#include "platform/bundledfonts.h"
 
 #include <QApplication>
 #include <QDir>

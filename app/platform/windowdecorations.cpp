@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "windowdecorations.h"
+#include "platform/windowdecorations.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "textlabel.h"
+#include "widgets/textlabel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

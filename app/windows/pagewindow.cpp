@@ -1,20 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "pagewindow.h"
+#include "windows/pagewindow.h"
 
-#include "clicklabel.h"
-#include "designlabel.h"
 #include "pagepicture.h"
 #include "picturerenderer.h"
+#include "platform/windowbuffer.h"
+#include "platform/windowdecorations.h"
 #include "printing/printsequence.h"
 #include "readingorder.h"
 #include "retainedsurface.h"
-#include "screenreadertext.h"
-#include "spokennotice.h"
-#include "textlabel.h"
-#include "windowbuffer.h"
-#include "windowdecorations.h"
+#include "widgets/clicklabel.h"
+#include "widgets/designlabel.h"
+#include "widgets/screenreadertext.h"
+#include "widgets/spokennotice.h"
+#include "widgets/textlabel.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

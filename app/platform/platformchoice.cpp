@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "platformchoice.h"
+#include "platform/platformchoice.h"
 
 QString choosePlatform(const QProcessEnvironment &environment)
 {

@@ -1,28 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "mainwindow.h"
+#include "windows/mainwindow.h"
 
-#include "abouttext.h"
-#include "accessibility.h"
 #include "bagdimensions.h"
-#include "builtinpicture.h"
-#include "clicklabel.h"
-#include "designlabel.h"
 #include "layoutdiagram.h"
 #include "numberformat.h"
 #include "pagecontent.h"
-#include "pageplacement.h"
-#include "pagewindow.h"
-#include "photograph.h"
+#include "platform/windowbuffer.h"
+#include "platform/windowdecorations.h"
 #include "printing/systemprinter.h"
 #include "retainedsurface.h"
-#include "textlabel.h"
-#include "typednumberentry.h"
 #include "unitconstants.h"
 #include "unitconversion.h"
-#include "windowbuffer.h"
-#include "windowdecorations.h"
+#include "widgets/builtinpicture.h"
+#include "widgets/clicklabel.h"
+#include "widgets/designlabel.h"
+#include "widgets/photograph.h"
+#include "widgets/textlabel.h"
+#include "widgets/typednumberentry.h"
+#include "widgets/valuetextproperty.h"
+#include "windows/abouttext.h"
+#include "windows/pageplacement.h"
+#include "windows/pagewindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
-#include "nooverflowiconstyle.h"
+#include "platform/nooverflowiconstyle.h"
 
 #include <QApplication>
 
