@@ -28,19 +28,33 @@ AllowanceTexts allowanceTextsFor(UnitSystem system)
     return { "4.5 cm", "1.0 cm", "3.0 cm", "3.0 cm", "1.5 cm", "3.0 cm", "1.5 cm" };
 }
 
-double convertPosition(int position, UnitSystem target)
+namespace {
+
+double converted(int position, UnitSystem to)
 {
     const double value = position;
-    return target == UnitSystem::Imperial ? value * InchesPerCentimetre
-                                          : value / InchesPerCentimetre;
+    return to == UnitSystem::Imperial ? value * InchesPerCentimetre : value / InchesPerCentimetre;
 }
 
-int clampedPosition(double converted, SliderRange range)
+// The nearer end when the value lies at or beyond one, otherwise the nearest
+// whole number, which can reach an end but never leave the range.
+int clamped(double value, SliderRange range)
 {
-    if (converted <= range.minimum)
+    if (value <= range.minimum)
         return range.minimum;
-    if (converted >= range.maximum)
+    if (value >= range.maximum)
         return range.maximum;
     // No position converts to an exact half, so the tie rule never shows.
-    return static_cast<int>(std::lround(converted));
+    return static_cast<int>(std::lround(value));
+}
+
+} // namespace
+
+SliderPositions switchedPositions(UnitSystem from, UnitSystem to, SliderPositions positions)
+{
+    if (from == to)
+        return positions;
+    const SliderRanges ranges = sliderRangesFor(to);
+    return { clamped(converted(positions.diameter, to), ranges.diameter),
+             clamped(converted(positions.length, to), ranges.length) };
 }

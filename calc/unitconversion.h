@@ -38,9 +38,12 @@ struct AllowanceTexts {
 
 AllowanceTexts allowanceTextsFor(UnitSystem system);
 
-// A slider position converted into the unit of `target`, before any rounding.
-double convertPosition(int position, UnitSystem target);
+struct SliderPositions {
+    int diameter;
+    int length;
+};
 
-// The position a converted value lands on in `range`: the nearer end when it
-// lies at or beyond one, otherwise the nearest whole number.
-int clampedPosition(double converted, SliderRange range);
+// Where both sliders stand after the user switches from one unit system to
+// the other: each position converted by the one factor, then the nearest whole
+// number within the slider's new range. Switching to the same system keeps them.
+SliderPositions switchedPositions(UnitSystem from, UnitSystem to, SliderPositions positions);

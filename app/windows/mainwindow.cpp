@@ -400,9 +400,11 @@ void MainWindow::switchUnits(UnitSystem target)
             ->setLabelText(allowance.label.name, QString::fromLatin1(texts.*allowance.text));
     }
 
-    // Both conversions read the old positions before either range changes.
-    const double convertedDiameter = convertPosition(m_diameterSlider->value(), target);
-    const double convertedLength = convertPosition(m_lengthSlider->value(), target);
+    // The sliders still stand in the system being left.
+    const UnitSystem from
+        = target == UnitSystem::Imperial ? UnitSystem::Metric : UnitSystem::Imperial;
+    const SliderPositions positions
+        = switchedPositions(from, target, { m_diameterSlider->value(), m_lengthSlider->value() });
 
     // Each slider takes its new range and position in one change, and the bag
     // is calculated once, in the new units: screen readers hear every label
@@ -411,9 +413,8 @@ void MainWindow::switchUnits(UnitSystem target)
     {
         const QSignalBlocker quietDiameter(m_diameterSlider);
         const QSignalBlocker quietLength(m_lengthSlider);
-        moveToRange(m_diameterSlider, ranges.diameter,
-                    clampedPosition(convertedDiameter, ranges.diameter));
-        moveToRange(m_lengthSlider, ranges.length, clampedPosition(convertedLength, ranges.length));
+        moveToRange(m_diameterSlider, ranges.diameter, positions.diameter);
+        moveToRange(m_lengthSlider, ranges.length, positions.length);
     }
     calculateBag();
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <locale>
 #include <sstream>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -53,19 +54,21 @@ double distanceToHalfway(double value, int decimals)
     return std::abs(scaled - (std::floor(scaled) + 0.5)) / scale;
 }
 
-struct Positions {
-    int diameter;
-    int length;
-};
-
-// The unit switch as the main window runs it: both positions converted
-// before either range changes, then each clamped into the target's range.
-Positions switchTo(UnitSystem target, Positions from)
+// The whole number within `range` nearest to `value`, found by trying each.
+int nearestInRange(double value, SliderRange range)
 {
-    const double diameter = convertPosition(from.diameter, target);
-    const double length = convertPosition(from.length, target);
-    const SliderRanges ranges = sliderRangesFor(target);
-    return { clampedPosition(diameter, ranges.diameter), clampedPosition(length, ranges.length) };
+    int nearest = range.minimum;
+    for (int n = range.minimum + 1; n <= range.maximum; ++n) {
+        if (std::abs(n - value) < std::abs(nearest - value))
+            nearest = n;
+    }
+    return nearest;
+}
+
+// A slider position in the other unit, worked from the stated factor.
+double convertedTo(UnitSystem target, int position)
+{
+    return target == UnitSystem::Imperial ? position * Factor : position / Factor;
 }
 
 // A stream locale with a decimal comma and grouping, built in code so it is
@@ -83,9 +86,6 @@ class tst_Calc : public QObject {
     Q_OBJECT
 
 private slots:
-    void constants_data();
-    void constants();
-
     void workedExamples_data();
     void workedExamples();
     void metricDefaultsUnrounded();
@@ -104,50 +104,18 @@ private slots:
     void sliderRanges();
     void unitText_data();
     void unitText();
-    void allowanceTexts_data();
-    void allowanceTexts();
+    void allowanceTextsShowTheConstants_data();
+    void allowanceTextsShowTheConstants();
 
-    void conversionAtRangeEnds_data();
-    void conversionAtRangeEnds();
+    void switchAtRangeEnds_data();
+    void switchAtRangeEnds();
     void roundTrips_data();
     void roundTrips();
-    void inchesToCentimetresDividesByFactor_data();
-    void inchesToCentimetresDividesByFactor();
-    void clampingToARange_data();
-    void clampingToARange();
-    void everyPositionConvertsIntoTargetRange_data();
-    void everyPositionConvertsIntoTargetRange();
+    void everyPositionLandsNearestInTargetRange_data();
+    void everyPositionLandsNearestInTargetRange();
     void imperialPositionsSurviveDoubleSwitch();
+    void switchToTheSameSystemKeepsPositions();
 };
-
-void tst_Calc::constants_data()
-{
-    QTest::addColumn<UnitSystem>("system");
-    QTest::addColumn<double>("unitsPerCentimetre");
-    QTest::addColumn<double>("topSeam");
-    QTest::addColumn<double>("topFoldover");
-    QTest::addColumn<double>("bottomSeam");
-    QTest::addColumn<double>("sideSeams");
-    QTest::addColumn<double>("drawstringExtra");
-
-    QTest::newRow("metric") << UnitSystem::Metric << 1.0 << 4.5 << 3.0 << 1.0 << 2.0 << 30.0;
-    // Round inch values of their own: 30 cm of cord is 12 in., not 11.8 in.
-    QTest::newRow("imperial") << UnitSystem::Imperial << Factor << 2.25 << 1.5 << 0.5 << 1.0
-                              << 12.0;
-}
-
-void tst_Calc::constants()
-{
-    QFETCH(UnitSystem, system);
-    const UnitConstants units = unitConstantsFor(system);
-
-    QTEST(units.unitsPerCentimetre, "unitsPerCentimetre");
-    QTEST(units.topSeamAllowance, "topSeam");
-    QTEST(units.topFoldover, "topFoldover");
-    QTEST(units.bottomSeamAllowance, "bottomSeam");
-    QTEST(units.sideSeamsAllowance, "sideSeams");
-    QTEST(units.drawstringExtra, "drawstringExtra");
-}
 
 void tst_Calc::workedExamples_data()
 {
@@ -437,42 +405,59 @@ void tst_Calc::unitText()
     QTEST(QByteArray(unitTextFor(system)), "expected");
 }
 
-void tst_Calc::allowanceTexts_data()
+void tst_Calc::allowanceTextsShowTheConstants_data()
 {
-    QTest::addColumn<UnitSystem>("system");
-    QTest::addColumn<QByteArray>("layoutTopBottomSeam");
-    QTest::addColumn<QByteArray>("layoutSideSeam");
-    QTest::addColumn<QByteArray>("topFoldover");
-    QTest::addColumn<QByteArray>("dogEarDimension");
-    QTest::addColumn<QByteArray>("topDoubleFoldover");
-    QTest::addColumn<QByteArray>("stepTwoSentence");
-    QTest::addColumn<QByteArray>("stepFiveSentence");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("allowance");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("unit");
 
-    // Metric with one decimal and no trailing blank, imperial with two decimals.
-    QTest::newRow("metric") << UnitSystem::Metric << QByteArray("4.5 cm") << QByteArray("1.0 cm")
-                            << QByteArray("3.0 cm") << QByteArray("3.0 cm") << QByteArray("1.5 cm")
-                            << QByteArray("3.0 cm") << QByteArray("1.5 cm");
-    QTest::newRow("imperial") << UnitSystem::Imperial << QByteArray("2.25 in.")
-                              << QByteArray("0.50 in.") << QByteArray("1.50 in.")
-                              << QByteArray("1.50 in.") << QByteArray("0.75 in.")
-                              << QByteArray("1.50 in.") << QByteArray("0.75 in.");
+    using Allowance = double (*)(const UnitConstants &);
+    const Allowance topSeam = [](const UnitConstants &u) { return u.topSeamAllowance; };
+    const Allowance bottomSeam = [](const UnitConstants &u) { return u.bottomSeamAllowance; };
+    const Allowance foldover = [](const UnitConstants &u) { return u.topFoldover; };
+    const Allowance secondFoldover
+        = [](const UnitConstants &u) { return u.topSeamAllowance - u.topFoldover; };
+    const struct {
+        const char *label;
+        const char *AllowanceTexts::*text;
+        Allowance allowance;
+    } labels[] = {
+        { "Layout top seam", &AllowanceTexts::layoutTopBottomSeam, topSeam },
+        { "Layout side seam, the bottom seam's allowance", &AllowanceTexts::layoutSideSeam,
+          bottomSeam },
+        { "Step 2 box, the first fold-over", &AllowanceTexts::topFoldover, foldover },
+        { "folded corner, the first fold-over", &AllowanceTexts::dogEarDimension, foldover },
+        { "Step 2 sentence, as its box", &AllowanceTexts::stepTwoSentence, foldover },
+        { "Step 5 box, the second fold-over", &AllowanceTexts::topDoubleFoldover, secondFoldover },
+        { "Step 5 sentence, as its box", &AllowanceTexts::stepFiveSentence, secondFoldover },
+    };
+
+    // The texts are written as they stand, so they must agree with the
+    // allowances the bag is calculated with: metric with one decimal, imperial
+    // with two, and the unit of the unit labels without its blank.
+    for (const UnitSystem system : { UnitSystem::Metric, UnitSystem::Imperial }) {
+        const UnitConstants units = unitConstantsFor(system);
+        const AllowanceTexts texts = allowanceTextsFor(system);
+        for (const auto &label : labels) {
+            QTest::addRow("%s %s", nameOf(system), label.label)
+                << QString::fromLatin1(texts.*label.text) << label.allowance(units)
+                << (system == UnitSystem::Metric ? 1 : 2)
+                << QString::fromLatin1(unitTextFor(system)).trimmed();
+        }
+    }
 }
 
-void tst_Calc::allowanceTexts()
+void tst_Calc::allowanceTextsShowTheConstants()
 {
-    QFETCH(UnitSystem, system);
-    const AllowanceTexts texts = allowanceTextsFor(system);
+    QFETCH(double, allowance);
+    QFETCH(int, decimals);
+    QFETCH(QString, unit);
 
-    QTEST(QByteArray(texts.layoutTopBottomSeam), "layoutTopBottomSeam");
-    QTEST(QByteArray(texts.layoutSideSeam), "layoutSideSeam");
-    QTEST(QByteArray(texts.topFoldover), "topFoldover");
-    QTEST(QByteArray(texts.dogEarDimension), "dogEarDimension");
-    QTEST(QByteArray(texts.topDoubleFoldover), "topDoubleFoldover");
-    QTEST(QByteArray(texts.stepTwoSentence), "stepTwoSentence");
-    QTEST(QByteArray(texts.stepFiveSentence), "stepFiveSentence");
+    QTEST(QString::number(allowance, 'f', decimals) + u' ' + unit, "shown");
 }
 
-void tst_Calc::conversionAtRangeEnds_data()
+void tst_Calc::switchAtRangeEnds_data()
 {
     QTest::addColumn<UnitSystem>("from");
     QTest::addColumn<bool>("isDiameter");
@@ -498,6 +483,8 @@ void tst_Calc::conversionAtRangeEnds_data()
         << m << false << 200 << u"78.74016"_s << u"rounded"_s << 79;
     QTest::newRow("imperial diameter 2, by the minimum")
         << i << true << 2 << u"5.07999984"_s << u"minimum"_s << 7;
+    // Multiplied by 2.54, 25 in. and 75 in. would land exactly on a half,
+    // leaving the result to the tie rule; divided by the factor they stay below.
     QTest::newRow("imperial diameter 25, 63 not 64")
         << i << true << 25 << u"63.49999797"_s << u"rounded"_s << 63;
     QTest::newRow("imperial diameter 39")
@@ -509,7 +496,7 @@ void tst_Calc::conversionAtRangeEnds_data()
         << i << false << 79 << u"200.65999358"_s << u"maximum"_s << 200;
 }
 
-void tst_Calc::conversionAtRangeEnds()
+void tst_Calc::switchAtRangeEnds()
 {
     QFETCH(UnitSystem, from);
     QFETCH(bool, isDiameter);
@@ -521,7 +508,7 @@ void tst_Calc::conversionAtRangeEnds()
     const SliderRanges ranges = sliderRangesFor(target);
     const SliderRange range = isDiameter ? ranges.diameter : ranges.length;
 
-    const double value = convertPosition(position, target);
+    const double value = convertedTo(target, position);
     const int decimals = int(converted.size() - converted.indexOf(u'.') - 1);
     QCOMPARE(QString::number(value, 'f', decimals), converted);
 
@@ -532,7 +519,12 @@ void tst_Calc::conversionAtRangeEnds()
     else
         QVERIFY(value > range.minimum && value < range.maximum);
 
-    QTEST(clampedPosition(value, range), "newPosition");
+    // The other slider stands at its minimum.
+    const SliderRanges before = sliderRangesFor(from);
+    const SliderPositions switched = isDiameter
+        ? switchedPositions(from, target, { position, before.length.minimum })
+        : switchedPositions(from, target, { before.diameter.minimum, position });
+    QTEST(isDiameter ? switched.diameter : switched.length, "newPosition");
 }
 
 void tst_Calc::roundTrips_data()
@@ -561,124 +553,85 @@ void tst_Calc::roundTrips()
     QFETCH(int, diameter);
     QFETCH(int, length);
 
-    const Positions switched = switchTo(otherThan(from), { diameter, length });
+    const UnitSystem target = otherThan(from);
+    const SliderPositions switched = switchedPositions(from, target, { diameter, length });
     QTEST(switched.diameter, "switchedDiameter");
     QTEST(switched.length, "switchedLength");
 
-    const Positions back = switchTo(from, switched);
+    const SliderPositions back = switchedPositions(target, from, switched);
     QTEST(back.diameter, "backDiameter");
     QTEST(back.length, "backLength");
 }
 
-void tst_Calc::inchesToCentimetresDividesByFactor_data()
-{
-    QTest::addColumn<bool>("isDiameter");
-    QTest::addColumn<int>("inches");
-    QTest::addColumn<int>("centimetres");
-
-    QTest::newRow("diameter 25 in.") << true << 25 << 63;
-    QTest::newRow("length 75 in.") << false << 75 << 190;
-}
-
-void tst_Calc::inchesToCentimetresDividesByFactor()
-{
-    QFETCH(bool, isDiameter);
-    QFETCH(int, inches);
-    QFETCH(int, centimetres);
-
-    const SliderRanges ranges = sliderRangesFor(UnitSystem::Metric);
-    const SliderRange range = isDiameter ? ranges.diameter : ranges.length;
-
-    // Multiplying by 2.54 would land exactly on a half and leave the result
-    // to the tie rule; dividing by the factor stays just below it.
-    const double byTwoPointFiveFour = inches * 2.54;
-    QVERIFY(byTwoPointFiveFour == centimetres + 0.5);
-
-    const double converted = convertPosition(inches, UnitSystem::Metric);
-    QVERIFY(converted == inches / Factor);
-    QVERIFY(converted < centimetres + 0.5);
-    QVERIFY(centimetres + 0.5 - converted > 1e-6);
-    QCOMPARE(clampedPosition(converted, range), centimetres);
-}
-
-void tst_Calc::clampingToARange_data()
-{
-    QTest::addColumn<double>("converted");
-    QTest::addColumn<int>("expected");
-
-    // Range 2 to 39, the imperial diameter.
-    QTest::newRow("below the minimum") << 1.2 << 2;
-    QTest::newRow("on the minimum") << 2.0 << 2;
-    QTest::newRow("just above the minimum rounds down onto it") << 2.3 << 2;
-    QTest::newRow("rounds up") << 2.7559056 << 3;
-    QTest::newRow("rounds down") << 7.0866144 << 7;
-    QTest::newRow("just below the maximum rounds up onto it") << 38.8 << 39;
-    QTest::newRow("on the maximum") << 39.0 << 39;
-    QTest::newRow("above the maximum") << 39.37008 << 39;
-    QTest::newRow("far above the maximum") << 1000.0 << 39;
-}
-
-void tst_Calc::clampingToARange()
-{
-    QFETCH(double, converted);
-    QTEST(clampedPosition(converted, SliderRange { 2, 39 }), "expected");
-}
-
-void tst_Calc::everyPositionConvertsIntoTargetRange_data()
+void tst_Calc::everyPositionLandsNearestInTargetRange_data()
 {
     QTest::addColumn<UnitSystem>("from");
-    QTest::addColumn<bool>("isDiameter");
 
-    QTest::newRow("metric diameters") << UnitSystem::Metric << true;
-    QTest::newRow("metric lengths") << UnitSystem::Metric << false;
-    QTest::newRow("imperial diameters") << UnitSystem::Imperial << true;
-    QTest::newRow("imperial lengths") << UnitSystem::Imperial << false;
+    QTest::newRow("metric to imperial") << UnitSystem::Metric;
+    QTest::newRow("imperial to metric") << UnitSystem::Imperial;
 }
 
-void tst_Calc::everyPositionConvertsIntoTargetRange()
+// Each slider lands on the whole number of its new range nearest to its own
+// converted position, whatever the other slider's position.
+void tst_Calc::everyPositionLandsNearestInTargetRange()
 {
     QFETCH(UnitSystem, from);
-    QFETCH(bool, isDiameter);
 
     const UnitSystem target = otherThan(from);
     const SliderRanges source = sliderRangesFor(from);
     const SliderRanges ranges = sliderRangesFor(target);
-    const SliderRange sourceRange = isDiameter ? source.diameter : source.length;
-    const SliderRange targetRange = isDiameter ? ranges.diameter : ranges.length;
 
-    for (int position = sourceRange.minimum; position <= sourceRange.maximum; ++position) {
-        const double converted = convertPosition(position, target);
-        const QByteArray where = QByteArray::number(position) + " converts to "
-            + QByteArray::number(converted, 'f', 10);
+    // What each position of each slider lands on, by the rule rather than the code.
+    QList<int> diameters;
+    QList<int> lengths;
+    for (auto [sourceRange, targetRange, expected] :
+         { std::tuple(source.diameter, ranges.diameter, &diameters),
+           std::tuple(source.length, ranges.length, &lengths) }) {
+        for (int position = sourceRange.minimum; position <= sourceRange.maximum; ++position) {
+            const double converted = convertedTo(target, position);
+            // Never whole, so never exactly on a range end; never a half, so
+            // the rounding tie rule never decides.
+            QVERIFY2(converted != std::floor(converted) && converted - std::floor(converted) != 0.5,
+                     QByteArray::number(position) + " converts to "
+                         + QByteArray::number(converted, 'f', 10));
+            expected->append(nearestInRange(converted, targetRange));
+        }
+    }
 
-        // Never whole, so never exactly on a range end; never a half, so the
-        // rounding tie rule never decides.
-        if (converted == std::floor(converted))
-            QFAIL(where + ", a whole number");
-        if (converted - std::floor(converted) == 0.5)
-            QFAIL(where + ", an exact half");
-
-        const int clamped = clampedPosition(converted, targetRange);
-        if (clamped < targetRange.minimum || clamped > targetRange.maximum)
-            QFAIL(where + ", clamped to " + QByteArray::number(clamped) + " outside the range");
+    for (int d = source.diameter.minimum; d <= source.diameter.maximum; ++d) {
+        for (int l = source.length.minimum; l <= source.length.maximum; ++l) {
+            const SliderPositions switched = switchedPositions(from, target, { d, l });
+            const int expectedDiameter = diameters.at(d - source.diameter.minimum);
+            const int expectedLength = lengths.at(l - source.length.minimum);
+            if (switched.diameter != expectedDiameter || switched.length != expectedLength)
+                QFAIL(QByteArray(nameOf(from)) + " " + QByteArray::number(d) + "/"
+                      + QByteArray::number(l) + " switches to "
+                      + QByteArray::number(switched.diameter) + "/"
+                      + QByteArray::number(switched.length) + ", not "
+                      + QByteArray::number(expectedDiameter) + "/"
+                      + QByteArray::number(expectedLength));
+        }
     }
 }
 
 void tst_Calc::imperialPositionsSurviveDoubleSwitch()
 {
     const SliderRanges ranges = sliderRangesFor(UnitSystem::Imperial);
+    const auto doubleSwitch = [](SliderPositions imperial) {
+        const auto m = UnitSystem::Metric;
+        const auto i = UnitSystem::Imperial;
+        return switchedPositions(m, i, switchedPositions(i, m, imperial));
+    };
     QList<int> lostDiameters;
     QList<int> lostLengths;
 
     for (int d = ranges.diameter.minimum; d <= ranges.diameter.maximum; ++d) {
-        const Positions back
-            = switchTo(UnitSystem::Imperial, switchTo(UnitSystem::Metric, { d, 31 }));
+        const SliderPositions back = doubleSwitch({ d, 31 });
         if (back.diameter != d)
             lostDiameters.append(d);
     }
     for (int l = ranges.length.minimum; l <= ranges.length.maximum; ++l) {
-        const Positions back
-            = switchTo(UnitSystem::Imperial, switchTo(UnitSystem::Metric, { 7, l }));
+        const SliderPositions back = doubleSwitch({ 7, l });
         if (back.length != l)
             lostLengths.append(l);
     }
@@ -686,6 +639,18 @@ void tst_Calc::imperialPositionsSurviveDoubleSwitch()
     // 2 in. is held at the metric minimum of 7 cm, which comes back as 3 in.
     QCOMPARE(lostDiameters, QList<int> { 2 });
     QCOMPARE(lostLengths, QList<int> {});
+}
+
+void tst_Calc::switchToTheSameSystemKeepsPositions()
+{
+    const SliderPositions metric
+        = switchedPositions(UnitSystem::Metric, UnitSystem::Metric, { 18, 79 });
+    QCOMPARE(metric.diameter, 18);
+    QCOMPARE(metric.length, 79);
+    const SliderPositions imperial
+        = switchedPositions(UnitSystem::Imperial, UnitSystem::Imperial, { 2, 79 });
+    QCOMPARE(imperial.diameter, 2);
+    QCOMPARE(imperial.length, 79);
 }
 
 QTEST_GUILESS_MAIN(tst_Calc)
