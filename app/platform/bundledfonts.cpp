@@ -13,13 +13,14 @@ namespace {
 const char *const BundledFiles[] = { "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
                                      "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf" };
 
-// Installed beside the program, found from the program's own folder so that
-// any install prefix works; a program run from the build tree uses its copy.
+// Found from the program's own folder, so that any install prefix and any
+// build folder work: in fonts/ beside it in the build tree, and where it is
+// installed.
 QStringList fontFolders()
 {
-    return { QDir(QCoreApplication::applicationDirPath())
-                 .absoluteFilePath(QStringLiteral(KITEBAG_FONTS_FROM_BINARY)),
-             QStringLiteral(KITEBAG_BUILD_FONTS) };
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return { programDir.absoluteFilePath(QStringLiteral("fonts")),
+             programDir.absoluteFilePath(QStringLiteral(KITEBAG_FONTS_FROM_BINARY)) };
 }
 
 bool hasArialMetricsFace()

@@ -13,18 +13,15 @@ namespace {
 // Linking CUPS would map it, and a dozen libraries behind it, at every start;
 // the module is loaded when the first page is printed. It lies beside the
 // program in the build tree, and in a folder of the program's own when
-// installed. Programs elsewhere in the build tree, the benches, find it where
-// it was built; an installed program never loads code from a build tree.
+// installed, both found from the program's own folder; tests and benches
+// elsewhere name it.
 QStringList programModulePlaces()
 {
     const QDir programDir(QCoreApplication::applicationDirPath());
-    QStringList places = {
+    return {
         programDir.filePath(QStringLiteral(KITEBAG_CUPS_MODULE_NAME)),
         programDir.filePath(QStringLiteral(KITEBAG_CUPS_FROM_BINARY)),
     };
-    if (programDir.absolutePath().startsWith(QStringLiteral(KITEBAG_BUILD_DIR "/")))
-        places.append(QStringLiteral(KITEBAG_BUILD_CUPS_MODULE));
-    return places;
 }
 
 int keepWaiting(void *stop)

@@ -11,6 +11,7 @@
 
 #include "applicationsetup.h"
 #include "firstpaintreport.h"
+#include "printing/systemprinter.h"
 #include "widgets/clicklabel.h"
 #include "windows/mainwindow.h"
 #include "windows/pagewindow.h"
@@ -58,7 +59,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
-    MainWindow window;
+    // The program's printing module lies beside the program, not the bench.
+    SystemPrinter printer(QStringLiteral(KITEBAG_CUPS_MODULE));
+    MainWindow window(&printer);
     long atStart = 0;
     long ownAtStart = 0;
     FirstPaintReport report({ &window, window.page(PageId::Layout) }, [&] {

@@ -583,7 +583,7 @@ void tst_Printing::printoutShowsThePageAtThePress()
 void tst_Printing::systemPrinterTellsWhy_data()
 {
     QTest::addColumn<int>("socket");
-    QTest::addColumn<QString>("module"); // empty: the program's own
+    QTest::addColumn<QString>("module"); // empty: the one built
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("offersPdf");
 
@@ -615,7 +615,8 @@ void tst_Printing::systemPrinterTellsWhy()
     notALibrary.write("not a library");
     notALibrary.close();
 
-    SystemPrinter printer(module.isEmpty() ? QString() : dir.filePath(module));
+    SystemPrinter printer(module.isEmpty() ? QStringLiteral(KITEBAG_CUPS_MODULE)
+                                           : dir.filePath(module));
     MainWindow main(&printer);
     main.show();
     MessageAnswerer answerer;
@@ -652,7 +653,7 @@ void tst_Printing::jobOutcomeTellsWhetherTheJobWasSent()
     QVERIFY(scheduler.ready());
 
     // On a thread of its own, as libcups keeps its settings per thread.
-    SystemPrinter printer;
+    SystemPrinter printer(QStringLiteral(KITEBAG_CUPS_MODULE));
     std::stop_source stop;
     std::future<JobOutcome> job = std::async(std::launch::async, [&] {
         return printer.print(QStringLiteral("Test queue"), QStringLiteral("Test"),
