@@ -9,8 +9,11 @@
 set -euo pipefail
 tree=$1 sources=$2 build=$3
 
-# The lines of FILE's printable strings that name either folder.
-folders_in() { strings -a "$1" | grep -F -e "$sources" -e "$build" || true; }
+# The lines of FILE's printable strings that name either folder, in 8-bit
+# characters and in the UTF-16 of QStringLiteral.
+folders_in() {
+    { strings -a "$1" && strings -a -e l "$1"; } | grep -F -e "$sources" -e "$build" || true
+}
 
 [ -n "$(folders_in "$build/CMakeCache.txt")" ] \
     || { echo "FAIL: the search finds no folder even in $build/CMakeCache.txt" >&2; exit 1; }
