@@ -261,8 +261,9 @@ void MainWindow::buildControls()
                                     QRect(120, 4830, 3240, 225), metric.diameter, 18, client);
     m_lengthSlider = createSlider("LengthSlider", tr("Length"), QRect(120, 5940, 3240, 225),
                                   metric.length, 79, client);
+    new TypedNumberEntry(m_diameterSlider, m_diameterValue);
+    new TypedNumberEntry(m_lengthSlider, m_lengthValue);
     for (QSlider *slider : { m_diameterSlider, m_lengthSlider }) {
-        new TypedNumberEntry(slider);
         connect(slider, &QSlider::valueChanged, this, &MainWindow::calculateBag);
         connect(slider, &QSlider::sliderMoved, this, &MainWindow::calculateBag);
     }
