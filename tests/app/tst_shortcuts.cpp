@@ -89,6 +89,9 @@ private slots:
     void typedNumbersSetTheSlider();
     void f10OpensTheMenuBar_data();
     void f10OpensTheMenuBar();
+    void tabLeavesThePage_data();
+    void tabLeavesThePage();
+    void messageGivesTheKeyboardBackToThePage();
 
 private:
     QWidget *activate(Active active) const;
@@ -419,6 +422,50 @@ void tst_Shortcuts::f10OpensTheMenuBar()
     QTRY_VERIFY(file->isVisible());
     QTest::keyClick(file, Qt::Key_Escape);
     QTRY_VERIFY(!file->isVisible());
+    // One Escape gives the keyboard back to the slider: Right steps it.
+    auto *diameter = m_main->findChild<QSlider *>(QStringLiteral("DiameterSlider"));
+    QTRY_COMPARE(m_main->focusWidget(), diameter);
+    QTest::keyClick(m_main->focusWidget(), Qt::Key_Right);
+    QCOMPARE(diameter->value(), 19);
+}
+
+void tst_Shortcuts::tabLeavesThePage_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("Tab: the first control") << Qt::Key_Tab << false << "DiameterSlider";
+    QTest::newRow("Shift+Tab: the last control") << Qt::Key_Backtab << false << "optMetric";
+    QTest::newRow("Shift+Tab in inches: the option chosen")
+        << Qt::Key_Backtab << true << "optImperial";
+}
+
+void tst_Shortcuts::tabLeavesThePage()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, imperial);
+    QFETCH(QString, control);
+
+    if (imperial)
+        m_main->findChild<QRadioButton *>(QStringLiteral("optImperial"))->setChecked(true);
+    activate(Active::ShownPage);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+    QTRY_COMPARE(QApplication::activeWindow(), m_main);
+    QCOMPARE(QApplication::focusWidget(), m_main->findChild<QWidget *>(control));
+}
+
+void tst_Shortcuts::messageGivesTheKeyboardBackToThePage()
+{
+    QWidget *page = activate(Active::ShownPage);
+    QMessageBox message(QMessageBox::Warning, QStringLiteral("Zarvo Kite Bag"),
+                        QStringLiteral("Something went wrong."), QMessageBox::Close, page);
+    message.open();
+    QTRY_COMPARE(QApplication::activeWindow(), &message);
+    // The window manager hands the keyboard elsewhere as the message goes.
+    m_main->activateWindow();
+    message.close();
+    QTRY_COMPARE(QApplication::activeWindow(), page);
 }
 
 KITEBAG_APP_TEST_MAIN(tst_Shortcuts)
