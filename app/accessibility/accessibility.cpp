@@ -3,6 +3,8 @@
 
 #include "accessibility/accessibility.h"
 
+#include "accessibility/textrangeextents.h"
+
 #include "widgets/clicklabel.h"
 #include "widgets/screenreadertext.h"
 #include "widgets/spokennotice.h"
@@ -11,6 +13,7 @@
 #include "windows/pagewindow.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QSlider>
 
 namespace {
@@ -204,6 +207,18 @@ private:
     }
 };
 
+// Qt's accessibility bridge starts serving screen readers when accessibility
+// turns on, right after telling its observers: the fix stands in front of it
+// once that is done.
+class BridgeObserver : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QMetaObject::invokeMethod(qApp, &TextRangeExtents::install, Qt::QueuedConnection);
+    }
+};
+
 class AccessibleBar : public QAccessibleWidget {
 public:
     explicit AccessibleBar(QWidget *bar)
@@ -237,6 +252,10 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleInterfaceFactory);
+        static BridgeObserver bridgeObserver;
+        QAccessible::installActivationObserver(&bridgeObserver);
+        if (QAccessible::isActive())
+            bridgeObserver.accessibilityActiveChanged(true);
         return true;
     }();
     Q_UNUSED(installed);

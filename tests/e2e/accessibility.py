@@ -305,6 +305,18 @@ def check_layout_reading(layout):
     report(text.description.startswith("Drawing: "), "the Layout page's drawing described", text.description)
     report(all(names.index(value) < len(names) - 1 for value in values if value in names),
            "the values come before the text", names)
+    # Flat review orders the lines by the box of each, asked for with its
+    # newline: the box is the line's own, not reaching into the next line.
+    reading, start, reaching = text.queryText(), 0, []
+    for line in words.split("\n"):
+        end = start + len(line)
+        if end < len(words):
+            own = reading.getRangeExtents(start, end, pyatspi.DESKTOP_COORDS)
+            asked = reading.getRangeExtents(start, end + 1, pyatspi.DESKTOP_COORDS)
+            if tuple(asked) != tuple(own):
+                reaching.append((line, tuple(own), tuple(asked)))
+        start = end + 1
+    report(not reaching, "each line of the Layout page has its own box", reaching)
 
 
 def pages_activated():
