@@ -82,8 +82,11 @@ bool TypedNumberEntry::eventFilter(QObject *, QEvent *event)
     case QEvent::Wheel:
         drop();
         return false;
-    case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
+        // Only the key press itself: with a screen reader, which may take a
+        // key for itself, Qt hands the slider each key press only once the
+        // screen reader has let it go, and the keys typed after it may be
+        // under way already.
         auto *key = static_cast<QKeyEvent *>(event);
         if (isModifier(key->key()))
             return false;
@@ -91,11 +94,7 @@ bool TypedNumberEntry::eventFilter(QObject *, QEvent *event)
             drop();
             return false;
         }
-        // A key the entry takes is kept from any shortcut on it.
-        if (event->type() == QEvent::ShortcutOverride)
-            event->accept();
-        else
-            keyPressed(key->key());
+        keyPressed(key->key());
         return true;
     }
     default:

@@ -327,6 +327,8 @@ void tst_Shortcuts::typedNumbersSetTheSlider_data()
                                                              << "45>R" << 19 << "19"
                                                              << "19 cm"
                                                              << "";
+    QTest::newRow("digits after an arrow key") << "DiameterSlider"
+                                               << ">25R" << 25 << "25" << "25 cm" << "";
     QTest::newRow("a click drops the digits") << "DiameterSlider"
                                               << "45CR" << 18 << "18"
                                               << "18 cm"
