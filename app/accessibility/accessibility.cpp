@@ -98,7 +98,7 @@ private:
 class AccessibleScreenReaderText : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit AccessibleScreenReaderText(ScreenReaderText *text)
-        : QAccessibleWidget(text, QAccessible::StaticText)
+        : QAccessibleWidget(text, QAccessible::Paragraph)
     {
     }
 
@@ -144,6 +144,20 @@ public:
     }
 
     QString wholeText() const override { return slider()->property(ValueTextProperty).toString(); }
+
+    // The range ends the description, which a screen reader says with the
+    // value: the screen shows it nowhere in numbers.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Description)
+            return own;
+        const QString range
+            = QCoreApplication::translate("AccessibleSlider", "Whole numbers from %1 to %2.")
+                  .arg(slider()->minimum())
+                  .arg(slider()->maximum());
+        return own.isEmpty() ? range : own + QStringLiteral(". ") + range;
+    }
 
     QVariant currentValue() const override { return slider()->value(); }
     void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }

@@ -101,6 +101,10 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         connect(m_print, &PrintSequence::printed, this, [this](const QString &printerName) {
             tellScreenReaders(tr("The page was sent to the printer %1.").arg(printerName));
         });
+        connect(m_print, &PrintSequence::savedAsPdf, this, [this](const QString &fileName) {
+            tellScreenReaders(
+                tr("The page was saved as %1.").arg(QDir::toNativeSeparators(fileName)));
+        });
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
         print->setKeyBinding(printKeys());
     }

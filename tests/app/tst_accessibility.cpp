@@ -287,7 +287,11 @@ void tst_Accessibility::sliderReadings()
     QAccessibleTextInterface *text = reading->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), valueText);
-    QCOMPARE(reading->text(QAccessible::Description), results);
+    // Then the range, which the screen shows nowhere in numbers.
+    const QString range = QStringLiteral(". Whole numbers from %1 to %2.")
+                              .arg(reading->valueInterface()->minimumValue().toInt())
+                              .arg(reading->valueInterface()->maximumValue().toInt());
+    QCOMPARE(reading->text(QAccessible::Description), results + range);
     QVERIFY(reading->state().focusable);
 }
 
@@ -422,7 +426,9 @@ void tst_Accessibility::pictureTextAfterTheLabels()
     PageWindow *shown = m_main->page(page);
     QAccessibleInterface *text = pictureText(shown);
     QVERIFY(text);
-    QCOMPARE(text->role(), QAccessible::StaticText);
+    // A paragraph, whose role a screen reader does not say: "label" told a
+    // user nothing.
+    QCOMPARE(text->role(), QAccessible::Paragraph);
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Page text"));
     // Read through a text interface, as reading the whole page aloud needs.
     QAccessibleTextInterface *reading = text->textInterface();

@@ -531,6 +531,10 @@ void tst_Printing::noPrinterOffersAPdf()
         QVERIFY2(answerer.texts[1].startsWith(failure + file), qPrintable(answerer.texts[1]));
     }
 
+    // A screen reader hears that the page was saved; a failure is told
+    // in its message alone.
+    QCOMPARE(noticeOn(m_main->page(PageId::Layout)),
+             saved ? QStringLiteral("The page was saved as %1.").arg(file) : QString());
     const QStringList written = QDir(dir.path()).entryList(QDir::Files);
     if (!saved) {
         QCOMPARE(written, QStringList { QStringLiteral("not a folder") });
