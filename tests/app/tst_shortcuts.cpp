@@ -328,7 +328,9 @@ void tst_Shortcuts::typedNumbersSetTheSlider_data()
                                                              << "19 cm"
                                                              << "";
     QTest::newRow("digits after an arrow key") << "DiameterSlider"
-                                               << ">25R" << 25 << "25" << "25 cm" << "";
+                                               << ">25R" << 25 << "25"
+                                               << "25 cm"
+                                               << "";
     QTest::newRow("a click drops the digits") << "DiameterSlider"
                                               << "45CR" << 18 << "18"
                                               << "18 cm"
