@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccessibleSlider</name>
+    <message>
+        <source>Whole numbers from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LabelDesign</name>
     <message>
         <source>DIAMETER OF OPENING</source>
@@ -663,6 +670,10 @@
         <source>The page was sent to the printer %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The page was saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintSequence</name>
@@ -728,6 +739,19 @@ It may still print once the printing system answers again, so look at the printe
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypedNumberEntry</name>
+    <message>
+        <source>%1, the largest</source>
+        <comment>a slider&apos;s value typed too large</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the smallest</source>
+        <comment>a slider&apos;s value typed too small</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

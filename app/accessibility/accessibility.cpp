@@ -3,6 +3,8 @@
 
 #include "accessibility/accessibility.h"
 
+#include "accessibility/textrangeextents.h"
+
 #include "widgets/clicklabel.h"
 #include "widgets/screenreadertext.h"
 #include "widgets/spokennotice.h"
@@ -11,6 +13,7 @@
 #include "windows/pagewindow.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QSlider>
 
 namespace {
@@ -95,7 +98,7 @@ private:
 class AccessibleScreenReaderText : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit AccessibleScreenReaderText(ScreenReaderText *text)
-        : QAccessibleWidget(text, QAccessible::StaticText)
+        : QAccessibleWidget(text, QAccessible::Paragraph)
     {
     }
 
@@ -141,6 +144,20 @@ public:
     }
 
     QString wholeText() const override { return slider()->property(ValueTextProperty).toString(); }
+
+    // The range ends the description, which a screen reader says with the
+    // value: the screen shows it nowhere in numbers.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Description)
+            return own;
+        const QString range
+            = QCoreApplication::translate("AccessibleSlider", "Whole numbers from %1 to %2.")
+                  .arg(slider()->minimum())
+                  .arg(slider()->maximum());
+        return own.isEmpty() ? range : own + QStringLiteral(". ") + range;
+    }
 
     QVariant currentValue() const override { return slider()->value(); }
     void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
@@ -204,6 +221,18 @@ private:
     }
 };
 
+// Qt's accessibility bridge starts serving screen readers when accessibility
+// turns on, right after telling its observers: the fix stands in front of it
+// once that is done.
+class BridgeObserver : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            QMetaObject::invokeMethod(qApp, &TextRangeExtents::install, Qt::QueuedConnection);
+    }
+};
+
 class AccessibleBar : public QAccessibleWidget {
 public:
     explicit AccessibleBar(QWidget *bar)
@@ -237,6 +266,10 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleInterfaceFactory);
+        static BridgeObserver bridgeObserver;
+        QAccessible::installActivationObserver(&bridgeObserver);
+        if (QAccessible::isActive())
+            bridgeObserver.accessibilityActiveChanged(true);
         return true;
     }();
     Q_UNUSED(installed);

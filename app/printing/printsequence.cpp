@@ -166,8 +166,10 @@ void PrintSequence::offerPdfInstead(const RecordedDrawing &page, const QString &
     QSaveFile file(fileName);
     const QByteArray pdf = paperPdf(page, usualPaper());
     if (!pdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size()
-        && file.commit())
+        && file.commit()) {
+        emit savedAsPdf(fileName);
         return;
+    }
     warn(tr("The page could not be saved as %1:\n%2")
              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }

@@ -47,6 +47,8 @@ signals:
     // The printing system took the page for `printerName`; nothing else
     // shows this, as only what goes wrong is told in a message.
     void printed(const QString &printerName);
+    // The page was saved as the PDF file `fileName` instead.
+    void savedAsPdf(const QString &fileName);
 
 private:
     void setState(State state);

@@ -5,8 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLibrary>
+
+#include <cstring>
+#include <elf.h>
+#include <link.h>
 
 namespace {
 
@@ -22,6 +27,45 @@ QStringList programModulePlaces()
         programDir.filePath(QStringLiteral(KITEBAG_CUPS_MODULE_NAME)),
         programDir.filePath(QStringLiteral(KITEBAG_CUPS_FROM_BINARY)),
     };
+}
+
+// Whether the file ends before what its ELF header says it holds: a module
+// cut short by a failed copy or a full disk. The loader maps each segment
+// from the file, and touching a page past the file's end kills the program
+// (SIGBUS) instead of failing the load. Anything that is not an ELF file of
+// this machine's class is left to the loader, which refuses it with a reason.
+bool isCutShort(const QString &file)
+{
+    constexpr unsigned char nativeClass = __ELF_NATIVE_CLASS == 64 ? ELFCLASS64 : ELFCLASS32;
+    QFile module(file);
+    if (!module.open(QIODevice::ReadOnly))
+        return false;
+    const quint64 size = quint64(module.size());
+    ElfW(Ehdr) header;
+    if (module.read(reinterpret_cast<char *>(&header), sizeof header) != sizeof header)
+        return false;
+    if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != nativeClass
+        || header.e_phentsize != sizeof(ElfW(Phdr)))
+        return false;
+    // Offsets and sizes are read from the file itself: sums are kept from
+    // wrapping by comparing against what is left after the offset.
+    const auto reaches = [size](quint64 offset, quint64 length) {
+        return offset <= size && length <= size - offset;
+    };
+    if (!reaches(header.e_phoff, quint64(header.e_phnum) * sizeof(ElfW(Phdr))))
+        return true;
+    if (header.e_shoff != 0
+        && !reaches(header.e_shoff, quint64(header.e_shnum) * header.e_shentsize))
+        return true;
+    module.seek(qint64(header.e_phoff));
+    for (int i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment;
+        if (module.read(reinterpret_cast<char *>(&segment), sizeof segment) != sizeof segment)
+            return true;
+        if (!reaches(segment.p_offset, segment.p_filesz))
+            return true;
+    }
+    return false;
 }
 
 int keepWaiting(void *stop)
@@ -54,6 +98,10 @@ void SystemPrinter::loadModule()
             = m_moduleFile.isEmpty() ? programModulePlaces() : QStringList { m_moduleFile };
         QStringList why;
         for (const QString &place : places) {
+            if (isCutShort(place)) {
+                why.append(QStringLiteral("%1: the file is cut short").arg(place));
+                continue;
+            }
             QLibrary library(place);
             m_defaultPaper = reinterpret_cast<decltype(m_defaultPaper)>(
                 library.resolve("kitebag_cups_default_paper"));

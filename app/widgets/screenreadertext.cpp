@@ -105,18 +105,25 @@ QRectF pixelBox(const PageText::Piece &piece)
 
 QRect ScreenReaderText::characterRect(qsizetype offset) const
 {
-    for (const PageText::Piece &piece : current().pieces) {
+    const PageText &page = current();
+    for (const PageText::Piece &piece : page.pieces) {
         if (offset < piece.start || offset >= piece.start + piece.length)
             continue;
         // Each character its equal share of the piece, the shares side by
-        // side without overlap, so that every point names one character.
+        // side without overlap, so that every point names one character. A
+        // newline that ends the piece takes no share: it stands where the
+        // line's last character does, so that a line's box is the same with
+        // its newline or without.
+        const qsizetype end = piece.start + piece.length;
+        const bool endsLine = piece.length > 1 && page.text.at(end - 1) == u'\n';
+        const qsizetype shares = endsLine ? piece.length - 1 : piece.length;
         const QRectF box = pixelBox(piece);
         const auto edge = [&](qsizetype i) {
-            return int(std::floor(box.left() + box.width() * double(i) / double(piece.length)));
+            return int(std::floor(box.left() + box.width() * double(i) / double(shares)));
         };
         const int top = int(std::floor(box.top()));
         const int bottom = int(std::ceil(box.bottom()));
-        const qsizetype i = offset - piece.start;
+        const qsizetype i = std::min(offset - piece.start, shares - 1);
         return QRect(QPoint(edge(i), top), QPoint(edge(i + 1) - 1, bottom - 1));
     }
     return {};

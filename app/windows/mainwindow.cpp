@@ -207,6 +207,7 @@ MainWindow::MainWindow(PagePrinter *printer)
         auto &page = m_pages[pageIndex(id)];
         page = std::make_unique<PageWindow>(pageContentFor(id), *m_printer);
         attachPageToMain(page.get(), this);
+        connect(page.get(), &PageWindow::tabbedOut, this, &MainWindow::takeKeyboardFromPage);
     }
     buildShortcuts();
     startUp();
@@ -227,6 +228,31 @@ void MainWindow::buildMenus()
     QAction *about = help->addAction(tr("About"));
     about->setObjectName(QStringLiteral("MenuAbout"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
+
+    for (QMenu *menu : { file, help }) {
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::noteKeyboardBeforeMenus);
+        // Once the menu is gone, not while it hides: Left and Right hide one
+        // menu to open the next.
+        connect(menu, &QMenu::aboutToHide, this, &MainWindow::leaveMenuBar, Qt::QueuedConnection);
+    }
+}
+
+void MainWindow::noteKeyboardBeforeMenus()
+{
+    if (QWidget *had = focusWidget(); had && had != menuBar())
+        m_keyboardBeforeMenus = had;
+}
+
+void MainWindow::leaveMenuBar()
+{
+    // Escape on an open menu leaves the menu bar holding the keyboard, with
+    // its title lit, until a second Escape: one gives the keyboard back.
+    if (QApplication::activePopupWidget() || !menuBar()->hasFocus())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &escape);
+    if (m_keyboardBeforeMenus && (!focusWidget() || focusWidget() == menuBar()))
+        m_keyboardBeforeMenus->setFocus(Qt::MenuBarFocusReason);
 }
 
 void MainWindow::buildControls()
@@ -261,8 +287,9 @@ void MainWindow::buildControls()
                                     QRect(120, 4830, 3240, 225), metric.diameter, 18, client);
     m_lengthSlider = createSlider("LengthSlider", tr("Length"), QRect(120, 5940, 3240, 225),
                                   metric.length, 79, client);
+    new TypedNumberEntry(m_diameterSlider, m_diameterValue);
+    new TypedNumberEntry(m_lengthSlider, m_lengthValue);
     for (QSlider *slider : { m_diameterSlider, m_lengthSlider }) {
-        new TypedNumberEntry(slider);
         connect(slider, &QSlider::valueChanged, this, &MainWindow::calculateBag);
         connect(slider, &QSlider::sliderMoved, this, &MainWindow::calculateBag);
     }
@@ -444,6 +471,7 @@ void MainWindow::buildShortcuts()
 void MainWindow::openMenuBar()
 {
     if (isActiveWindow()) {
+        noteKeyboardBeforeMenus();
         menuBar()->setActiveAction(menuBar()->actions().constFirst());
         return;
     }
@@ -453,6 +481,17 @@ void MainWindow::openMenuBar()
     // Only for a second, so that where the window manager refuses, the menu
     // does not open at some later click on the window.
     m_menuBarOnActivation = QDeadlineTimer(std::chrono::seconds(1));
+    activateWindow();
+}
+
+void MainWindow::takeKeyboardFromPage(bool forward)
+{
+    // The page's next control is the main window's first, its previous one
+    // the main window's last: the unit option chosen, as Tab meets it.
+    QWidget *control = m_diameterSlider;
+    if (!forward)
+        control = unitSystem() == UnitSystem::Imperial ? m_imperialOption : m_metricOption;
+    control->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     activateWindow();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 
@@ -56,7 +57,12 @@ private:
     void buildShortcuts();
     // The menu bar's first menu, as F10 opens it on the desktop.
     void openMenuBar();
+    // Gives the keyboard back to the control that had it before the menus.
+    void noteKeyboardBeforeMenus();
+    void leaveMenuBar();
     void printShownPage();
+    // Tab or Shift+Tab on a page: the keyboard goes to the main window.
+    void takeKeyboardFromPage(bool forward);
     void startUp();
     void showPage(PageId id);
     // Places a hidden page beside the main window, within the screen.
@@ -74,6 +80,7 @@ private:
     // Application state; the unit system is the unit options' selection.
     PageId m_currentPage = PageId::Layout;
     QDeadlineTimer m_menuBarOnActivation; // F10 pressed on a page, until then
+    QPointer<QWidget> m_keyboardBeforeMenus;
 
     // The controls that the procedures write to; each carries its design
     // name as its objectName().

@@ -16,8 +16,11 @@
 #include "widgets/spokennotice.h"
 #include "widgets/textlabel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -98,6 +101,10 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         connect(m_print, &PrintSequence::printed, this, [this](const QString &printerName) {
             tellScreenReaders(tr("The page was sent to the printer %1.").arg(printerName));
         });
+        connect(m_print, &PrintSequence::savedAsPdf, this, [this](const QString &fileName) {
+            tellScreenReaders(
+                tr("The page was saved as %1.").arg(QDir::toNativeSeparators(fileName)));
+        });
         connect(print, &ClickLabel::clicked, this, &PageWindow::printThisForm);
         print->setKeyBinding(printKeys());
     }
@@ -168,6 +175,37 @@ void PageWindow::printThisForm()
 {
     if (m_print)
         m_print->start();
+}
+
+bool PageWindow::focusNextPrevChild(bool next)
+{
+    emit tabbedOut(next);
+    return true;
+}
+
+void PageWindow::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    // Polished, a child is whole; added, it is still being made.
+    if (event->polished() && qobject_cast<QDialog *>(event->child()))
+        event->child()->installEventFilter(this);
+}
+
+bool PageWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A message raised from the page gives the keyboard back to it, not to
+    // whichever window the window manager picks; once it is gone, and only
+    // where no other dialog of the page followed it.
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog *>(watched)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && !QApplication::activeModalWidget())
+                    activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PageWindow::tellScreenReaders(const QString &text)

@@ -63,11 +63,19 @@ public:
     // PRINT label, for paper.
     void renderForPaper(QPainter &painter);
 
+signals:
+    // Tab (`forward`) or Shift+Tab was pressed on the page, which has no
+    // control to take the keyboard.
+    void tabbedOut(bool forward);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void childEvent(QChildEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum class Medium { Screen, Paper };

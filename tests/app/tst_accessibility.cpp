@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibility/accessibility.h"
+#include "accessibility/textrangeextents.h"
 #include "apptestmain.h"
 #include "pagecontent.h"
 #include "pagedriver.h"
@@ -70,6 +71,8 @@ private slots:
     void shownPageIsReadFromItsStart();
     void pageTextCharactersStandOnTheirLines_data();
     void pageTextCharactersStandOnTheirLines();
+    void eachLineHasItsOwnBox_data();
+    void eachLineHasItsOwnBox();
 
     void openedPageIsActiveUnderItsTitle_data();
     void openedPageIsActiveUnderItsTitle();
@@ -284,7 +287,11 @@ void tst_Accessibility::sliderReadings()
     QAccessibleTextInterface *text = reading->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), valueText);
-    QCOMPARE(reading->text(QAccessible::Description), results);
+    // Then the range, which the screen shows nowhere in numbers.
+    const QString range = QStringLiteral(". Whole numbers from %1 to %2.")
+                              .arg(reading->valueInterface()->minimumValue().toInt())
+                              .arg(reading->valueInterface()->maximumValue().toInt());
+    QCOMPARE(reading->text(QAccessible::Description), results + range);
     QVERIFY(reading->state().focusable);
 }
 
@@ -419,7 +426,9 @@ void tst_Accessibility::pictureTextAfterTheLabels()
     PageWindow *shown = m_main->page(page);
     QAccessibleInterface *text = pictureText(shown);
     QVERIFY(text);
-    QCOMPARE(text->role(), QAccessible::StaticText);
+    // A paragraph, whose role a screen reader does not say: "label" told a
+    // user nothing.
+    QCOMPARE(text->role(), QAccessible::Paragraph);
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Page text"));
     // Read through a text interface, as reading the whole page aloud needs.
     QAccessibleTextInterface *reading = text->textInterface();
@@ -633,6 +642,44 @@ void tst_Accessibility::pageTextCharactersStandOnTheirLines()
         }
     }
     QCOMPARE(reading->characterRect(reading->characterCount()), QRect());
+}
+
+void tst_Accessibility::eachLineHasItsOwnBox_data()
+{
+    QTest::addColumn<PageId>("page");
+    for (PageId id : AllPages)
+        QTest::addRow("%s", pageContentFor(id).windowName) << id;
+}
+
+// A screen reader's flat review asks for the box of each line, newline
+// included, and orders the lines by their boxes.
+void tst_Accessibility::eachLineHasItsOwnBox()
+{
+    QFETCH(PageId, page);
+
+    QVERIFY(showPage(*m_main, page));
+    PageWindow *shown = m_main->page(page);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QAccessibleInterface *text = pictureText(shown);
+    const QString whole = text->textInterface()->text(0, text->textInterface()->characterCount());
+    QRect before;
+    int start = 0;
+    for (const QString &line : whole.split(u'\n')) {
+        const int end = start + int(line.size());
+        const QRect box = textRangeExtents(text, start, end, false);
+        QVERIFY2(!box.isEmpty(), qPrintable(line));
+        if (end < whole.size())
+            QCOMPARE(textRangeExtents(text, start, end + 1, false), box);
+        // Lines in one column follow each other down the page.
+        if (box.left() <= before.right() && before.left() <= box.right())
+            QVERIFY2(box.top() >= before.top(), qPrintable(line));
+        before = box;
+        start = end + 1;
+    }
+    // Relative to the window, as asked for in window coordinates.
+    QCOMPARE(textRangeExtents(text, 0, -1, true),
+             textRangeExtents(text, 0, int(whole.size()), false)
+                 .translated(-shown->geometry().topLeft()));
 }
 
 void tst_Accessibility::openedPageIsActiveUnderItsTitle_data()

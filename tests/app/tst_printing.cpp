@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -530,6 +531,10 @@ void tst_Printing::noPrinterOffersAPdf()
         QVERIFY2(answerer.texts[1].startsWith(failure + file), qPrintable(answerer.texts[1]));
     }
 
+    // A screen reader hears that the page was saved; a failure is told
+    // in its message alone.
+    QCOMPARE(noticeOn(m_main->page(PageId::Layout)),
+             saved ? QStringLiteral("The page was saved as %1.").arg(file) : QString());
     const QStringList written = QDir(dir.path()).entryList(QDir::Files);
     if (!saved) {
         QCOMPARE(written, QStringList { QStringLiteral("not a folder") });
@@ -584,25 +589,36 @@ void tst_Printing::systemPrinterTellsWhy_data()
 {
     QTest::addColumn<int>("socket");
     QTest::addColumn<QString>("module"); // empty: the one built
+    QTest::addColumn<int>("moduleBytes"); // of the one built, copied; 0: none
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("offersPdf");
 
-    QTest::newRow("no socket") << int(SchedulerSocket::Missing) << QString()
+    QTest::newRow("no socket") << int(SchedulerSocket::Missing) << QString() << 0
                                << NoPrintingSystemMessage << true;
     QTest::newRow("connection refused")
-        << int(SchedulerSocket::Refusing) << QString() << NoPrintingSystemMessage << true;
+        << int(SchedulerSocket::Refusing) << QString() << 0 << NoPrintingSystemMessage << true;
     QTest::newRow("scheduler stopped")
-        << int(SchedulerSocket::Silent) << QString() << NoAnswerMessage << false;
+        << int(SchedulerSocket::Silent) << QString() << 0 << NoAnswerMessage << false;
     QTest::newRow("module missing")
-        << int(SchedulerSocket::Silent) << "missing.so" << NoPrintingModuleMessage << true;
-    QTest::newRow("module not a library")
-        << int(SchedulerSocket::Silent) << "not a library.so" << NoPrintingModuleMessage << true;
+        << int(SchedulerSocket::Silent) << "missing.so" << 0 << NoPrintingModuleMessage << true;
+    QTest::newRow("module not a library") << int(SchedulerSocket::Silent) << "not a library.so" << 0
+                                          << NoPrintingModuleMessage << true;
+    // A module cut short used to kill the program inside the loader (SIGBUS).
+    for (int bytes : { 64, 1'000, 3'000, 8'000 })
+        QTest::addRow("module cut to %d bytes", bytes)
+            << int(SchedulerSocket::Refusing) << "kitebag_cups.so" << bytes
+            << NoPrintingModuleMessage << true;
+    QTest::newRow("module copied whole")
+        << int(SchedulerSocket::Refusing) << "kitebag_cups.so"
+        << int(QFileInfo(QStringLiteral(KITEBAG_CUPS_MODULE)).size()) << NoPrintingSystemMessage
+        << true;
 }
 
 void tst_Printing::systemPrinterTellsWhy()
 {
     QFETCH(int, socket);
     QFETCH(QString, module);
+    QFETCH(int, moduleBytes);
     QFETCH(QString, message);
     QFETCH(bool, offersPdf);
 
@@ -614,6 +630,14 @@ void tst_Printing::systemPrinterTellsWhy()
     QVERIFY(notALibrary.open(QIODevice::WriteOnly));
     notALibrary.write("not a library");
     notALibrary.close();
+    if (moduleBytes > 0) {
+        QFile whole(QStringLiteral(KITEBAG_CUPS_MODULE));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QVERIFY(whole.size() >= moduleBytes);
+        QFile copy(dir.filePath(module));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QCOMPARE(copy.write(whole.read(moduleBytes)), qint64(moduleBytes));
+    }
 
     SystemPrinter printer(module.isEmpty() ? QStringLiteral(KITEBAG_CUPS_MODULE)
                                            : dir.filePath(module));

@@ -3,14 +3,20 @@
 
 #include "apptestmain.h"
 #include "printing/pageprinter.h"
+#include "widgets/valuetextproperty.h"
 #include "windows/mainwindow.h"
 #include "windows/pagewindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <atomic>
@@ -83,6 +89,9 @@ private slots:
     void typedNumbersSetTheSlider();
     void f10OpensTheMenuBar_data();
     void f10OpensTheMenuBar();
+    void tabLeavesThePage_data();
+    void tabLeavesThePage();
+    void messageGivesTheKeyboardBackToThePage();
 
 private:
     QWidget *activate(Active active) const;
@@ -262,26 +271,94 @@ void tst_Shortcuts::pressActionsCarryTheirKeys()
 void tst_Shortcuts::typedNumbersSetTheSlider_data()
 {
     QTest::addColumn<QString>("slider");
-    QTest::addColumn<QString>("keys"); // digits as typed; B Backspace, E Escape, R Return, T Tab
+    // Digits as typed; B Backspace, E Escape, R Return, T Tab, > Right,
+    // C a click on the slider's handle, and . , as themselves.
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // beside the slider
+    QTest::addColumn<QString>("heard"); // the slider's text for screen readers
+    QTest::addColumn<QString>("notice"); // said besides, if anything
 
     QTest::newRow("diameter 25") << "DiameterSlider"
-                                 << "25R" << 25 << "25";
+                                 << "25R" << 25 << "25"
+                                 << "25 cm"
+                                 << "";
     QTest::newRow("length 120") << "LengthSlider"
-                                << "120R" << 120 << "120";
-    QTest::newRow("above the range: the maximum") << "DiameterSlider"
-                                                  << "250R" << 100 << "100";
-    QTest::newRow("below the range: the minimum") << "LengthSlider"
-                                                  << "3R" << 15 << "15";
+                                << "120R" << 120 << "120"
+                                << "120 cm"
+                                << "";
+    QTest::newRow("above the range: the maximum, told") << "DiameterSlider"
+                                                        << "250R" << 100 << "100"
+                                                        << "100 cm, the largest"
+                                                        << "";
+    QTest::newRow("below the range: the minimum, told") << "LengthSlider"
+                                                        << "3R" << 15 << "15"
+                                                        << "15 cm, the smallest"
+                                                        << "";
+    QTest::newRow("at the limit already: told as a notice") << "DiameterSlider"
+                                                            << "250R250R" << 100 << "100"
+                                                            << "100 cm, the largest"
+                                                            << "100 cm, the largest";
+    QTest::newRow("leading zeros do not count") << "DiameterSlider"
+                                                << "00012R" << 12 << "12"
+                                                << "12 cm"
+                                                << "";
+    QTest::newRow("no more than four digits") << "LengthSlider"
+                                              << "123456R" << 200 << "200"
+                                              << "200 cm, the largest"
+                                              << "";
+    QTest::newRow("a zero alone is a number") << "DiameterSlider"
+                                              << "0R" << 7 << "7"
+                                              << "7 cm, the smallest"
+                                              << "";
+    QTest::newRow("a decimal point sets the whole part") << "DiameterSlider"
+                                                         << "12.5R" << 12 << "12"
+                                                         << "12 cm"
+                                                         << "";
+    QTest::newRow("a decimal comma too") << "DiameterSlider"
+                                         << "30,75" << 30 << "30"
+                                         << "30 cm"
+                                         << "";
+    QTest::newRow("digits after the point start nothing") << "DiameterSlider"
+                                                          << "12.5>" << 13 << "13"
+                                                          << "13 cm"
+                                                          << "";
+    QTest::newRow("an arrow key drops the digits and steps") << "DiameterSlider"
+                                                             << "45>R" << 19 << "19"
+                                                             << "19 cm"
+                                                             << "";
+    QTest::newRow("digits after an arrow key") << "DiameterSlider"
+                                               << ">25R" << 25 << "25"
+                                               << "25 cm"
+                                               << "";
+    QTest::newRow("a click drops the digits") << "DiameterSlider"
+                                              << "45CR" << 18 << "18"
+                                              << "18 cm"
+                                              << "";
     QTest::newRow("Backspace mends") << "DiameterSlider"
-                                     << "29B0R" << 20 << "20";
+                                     << "29B0R" << 20 << "20"
+                                     << "20 cm"
+                                     << "";
+    QTest::newRow("Backspace past the first digit ends the entry") << "DiameterSlider"
+                                                                   << "4BB" << 18 << "18"
+                                                                   << "18 cm"
+                                                                   << "";
     QTest::newRow("Escape drops the digits") << "DiameterSlider"
-                                             << "25ER" << 18 << "18";
+                                             << "25ER" << 18 << "18"
+                                             << "18 cm"
+                                             << "";
     QTest::newRow("leaving the slider drops them") << "DiameterSlider"
-                                                   << "25TR" << 18 << "18";
-    QTest::newRow("digits without Return change nothing") << "DiameterSlider"
-                                                          << "25" << 18 << "18";
+                                                   << "25TR" << 18 << "18"
+                                                   << "18 cm"
+                                                   << "";
+    QTest::newRow("digits pending are shown") << "DiameterSlider"
+                                              << "45" << 18 << "45_"
+                                              << "18 cm"
+                                              << "";
+    QTest::newRow("mended digits are shown") << "LengthSlider"
+                                             << "123B" << 79 << "12_"
+                                             << "79 cm"
+                                             << "";
 }
 
 void tst_Shortcuts::typedNumbersSetTheSlider()
@@ -290,26 +367,47 @@ void tst_Shortcuts::typedNumbersSetTheSlider()
     QFETCH(QString, keys);
     QFETCH(int, value);
     QFETCH(QString, shown);
+    QFETCH(QString, heard);
+    QFETCH(QString, notice);
 
     activate(Active::MainWindow);
     auto *target = m_main->findChild<QSlider *>(slider);
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
-    const QHash<QChar, Qt::Key> named { { u'B', Qt::Key_Backspace },
-                                        { u'E', Qt::Key_Escape },
-                                        { u'R', Qt::Key_Return } };
+    const QHash<QChar, Qt::Key> named {
+        { u'B', Qt::Key_Backspace }, { u'E', Qt::Key_Escape }, { u'R', Qt::Key_Return },
+        { u'>', Qt::Key_Right },     { u'.', Qt::Key_Period }, { u',', Qt::Key_Comma },
+    };
     for (QChar key : keys) {
         if (key == u'T') {
             QTest::keyClick(target, Qt::Key_Tab);
             target->setFocus(); // back, without the digits typed before
-            continue;
+        } else if (key == u'C') {
+            QStyleOptionSlider handle;
+            handle.initFrom(target);
+            handle.orientation = target->orientation();
+            handle.minimum = target->minimum();
+            handle.maximum = target->maximum();
+            handle.sliderPosition = handle.sliderValue = target->value();
+            const QRect box = target->style()->subControlRect(QStyle::CC_Slider, &handle,
+                                                              QStyle::SC_SliderHandle, target);
+            QTest::mouseClick(target, Qt::LeftButton, {}, box.center());
+        } else {
+            QTest::keyClick(target,
+                            key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue()) : named[key]);
         }
-        QTest::keyClick(target, key.isDigit() ? Qt::Key(Qt::Key_0 + key.digitValue()) : named[key]);
     }
     QCOMPARE(target->value(), value);
     // The usual change sequence ran: the value beside the slider follows.
     const char *label = slider == QStringLiteral("DiameterSlider") ? "Diameter" : "Length";
     QCOMPARE(m_main->findChild<QLabel *>(QLatin1StringView(label))->text(), shown);
+    QCOMPARE(target->property(ValueTextProperty).toString(), heard);
+    QStringList said;
+    for (QWidget *spoken : m_main->findChildren<QWidget *>(QStringLiteral("SpokenNotice"))) {
+        if (spoken->isVisible())
+            said.append(spoken->accessibleName());
+    }
+    QCOMPARE(said.join(u'|'), notice);
 }
 
 void tst_Shortcuts::f10OpensTheMenuBar_data()
@@ -328,6 +426,50 @@ void tst_Shortcuts::f10OpensTheMenuBar()
     QTRY_VERIFY(file->isVisible());
     QTest::keyClick(file, Qt::Key_Escape);
     QTRY_VERIFY(!file->isVisible());
+    // One Escape gives the keyboard back to the slider: Right steps it.
+    auto *diameter = m_main->findChild<QSlider *>(QStringLiteral("DiameterSlider"));
+    QTRY_COMPARE(m_main->focusWidget(), diameter);
+    QTest::keyClick(m_main->focusWidget(), Qt::Key_Right);
+    QCOMPARE(diameter->value(), 19);
+}
+
+void tst_Shortcuts::tabLeavesThePage_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("imperial");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("Tab: the first control") << Qt::Key_Tab << false << "DiameterSlider";
+    QTest::newRow("Shift+Tab: the last control") << Qt::Key_Backtab << false << "optMetric";
+    QTest::newRow("Shift+Tab in inches: the option chosen")
+        << Qt::Key_Backtab << true << "optImperial";
+}
+
+void tst_Shortcuts::tabLeavesThePage()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, imperial);
+    QFETCH(QString, control);
+
+    if (imperial)
+        m_main->findChild<QRadioButton *>(QStringLiteral("optImperial"))->setChecked(true);
+    activate(Active::ShownPage);
+    QTest::keyClick(static_cast<QWidget *>(nullptr), key);
+    QTRY_COMPARE(QApplication::activeWindow(), m_main);
+    QCOMPARE(QApplication::focusWidget(), m_main->findChild<QWidget *>(control));
+}
+
+void tst_Shortcuts::messageGivesTheKeyboardBackToThePage()
+{
+    QWidget *page = activate(Active::ShownPage);
+    QMessageBox message(QMessageBox::Warning, QStringLiteral("Zarvo Kite Bag"),
+                        QStringLiteral("Something went wrong."), QMessageBox::Close, page);
+    message.open();
+    QTRY_COMPARE(QApplication::activeWindow(), &message);
+    // The window manager hands the keyboard elsewhere as the message goes.
+    m_main->activateWindow();
+    message.close();
+    QTRY_COMPARE(QApplication::activeWindow(), page);
 }
 
 KITEBAG_APP_TEST_MAIN(tst_Shortcuts)

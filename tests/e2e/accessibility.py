@@ -209,11 +209,12 @@ def check_start(program):
     expect_eq("diameter slider value, minimum, maximum, unit", slider_reading(diameter),
               (18, 7, 100, "18 cm"))
     expect_eq("length slider value, minimum, maximum, unit", slider_reading(length), (79, 15, 200, "79 cm"))
-    for slider in (diameter, length):
+    for slider, range in ((diameter, "7 to 100"), (length, "15 to 200")):
         report(has_state(slider, pyatspi.STATE_FOCUSABLE), f"slider {slider.name!r} takes keyboard focus",
                "focusable")
-        expect_eq(f"slider {slider.name!r} tells the results", slider.description,
-                  "Material to cut 58.55 by 84.50 cm, finished bag 28.3 by 79.0 cm, drawstring 86.5 cm")
+        expect_eq(f"slider {slider.name!r} tells the results and its range", slider.description,
+                  "Material to cut 58.55 by 84.50 cm, finished bag 28.3 by 79.0 cm, drawstring 86.5 cm. "
+                  f"Whole numbers from {range}.")
     client = next(c for c in children(program.main) if c.getRole() == pyatspi.ROLE_FILLER)
     expect_eq("main window diameter label", label_after(client, "DIAMETER OF OPENING"),
               "Diameter of opening 18 cm")
@@ -297,7 +298,7 @@ def check_layout_reading(layout):
         report(value in names, f"Layout page reads {value!r}", names)
     report(not any(name in ("cm", "cm ", "in.") for name in names), "the Layout page reads no unit alone", names)
     text = children(layout)[-1]
-    expect_eq("role of the Layout page's text", text.getRoleName(), "label")
+    expect_eq("role of the Layout page's text", text.getRoleName(), "paragraph")
     words = whole_text(text)
     report(words.startswith("Refer to the layout below to determine the size of rectangular material"),
            "the Layout page's text begins with its instructions", words)
@@ -305,6 +306,18 @@ def check_layout_reading(layout):
     report(text.description.startswith("Drawing: "), "the Layout page's drawing described", text.description)
     report(all(names.index(value) < len(names) - 1 for value in values if value in names),
            "the values come before the text", names)
+    # Flat review orders the lines by the box of each, asked for with its
+    # newline: the box is the line's own, not reaching into the next line.
+    reading, start, reaching = text.queryText(), 0, []
+    for line in words.split("\n"):
+        end = start + len(line)
+        if end < len(words):
+            own = reading.getRangeExtents(start, end, pyatspi.DESKTOP_COORDS)
+            asked = reading.getRangeExtents(start, end + 1, pyatspi.DESKTOP_COORDS)
+            if tuple(asked) != tuple(own):
+                reaching.append((line, tuple(own), tuple(asked)))
+        start = end + 1
+    report(not reaching, "each line of the Layout page has its own box", reaching)
 
 
 def pages_activated():

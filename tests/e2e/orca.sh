@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 # SPDX-License-Identifier: MIT
 # What a user of the Orca screen reader hears: a step of the diameter slider
-# with its unit, a typed number, a page opened by its keys by the page's
-# title, the page read aloud (Say All) with its values in place, twice, the
-# page sent to the printer, and the menu opened by F10. Orca runs with its
-# speech going to a null audio device and written to its debug log, where
-# each "SPEECH OUTPUT:" line is what the user would hear and each "SAY ALL:"
-# line a line that Say All reads.
+# with its unit, a typed number, one typed too large with its limit, a page
+# opened by its keys by the page's title, the page read aloud (Say All) with
+# its values in place, twice, the page sent to the printer, the menu opened
+# by F10 and left by one Escape, and Tab from the page back to a slider.
+# Orca runs with its speech going to a null audio device and written to its
+# debug log, where each "SPEECH OUTPUT:" line is what the user would hear and
+# each "SAY ALL:" line a line that Say All reads.
 source "$(dirname "$0")/lib.sh"
 readonly launcher=/usr/libexec/at-spi-bus-launcher
 
@@ -54,6 +55,12 @@ CONF
     xdotool type 80
     xdotool key Return
     sleep 1.5
+    xdotool type 250
+    xdotool key Return
+    sleep 1.5
+    xdotool type 80
+    xdotool key Return
+    sleep 1.5
     xdotool key --clearmodifiers ctrl+3
     sleep 2
     # Say All (the keypad's plus), twice: the second reads the page again.
@@ -73,7 +80,13 @@ CONF
     xdotool key F10
     sleep 1.5
     xdotool key Escape
-    sleep 1
+    sleep 1.5
+    xdotool key Right
+    sleep 1.5
+    xdotool key --clearmodifiers ctrl+3
+    sleep 2
+    xdotool key Tab
+    sleep 2
     wmctrl -i -c "$main_window"
     wait_until 5 bash -c "! kill -0 $app_pid" || kill "$app_pid"
     wait "$app_pid" || true
@@ -114,9 +127,14 @@ grep -qx "STEPS 1 TO 4 frame." <<<"$heard" ||
     expect_eq "the page opened by Ctrl+3" missing "STEPS 1 TO 4 frame."
 grep -qx "25 cm" <<<"$heard" || expect_eq "25 typed into the diameter slider" missing "25 cm"
 grep -qx "80 cm" <<<"$heard" || expect_eq "80 typed into the length slider" missing "80 cm"
+grep -qx "200 cm, the largest" <<<"$heard" ||
+    expect_eq "250 typed into the length slider" missing "200 cm, the largest"
+# A page's text is announced by its name and first line, with no role word.
+page_text=$(grep -m1 "^Page text" <<<"$heard")
+expect_eq "the page's text announced" "$page_text" "Page text BLUE = INSIDE OF BAG."
 
 # The lines Say All read, one a line, the words only.
-read_aloud=$(sed -n "s/^[0-9:.]* - DEFAULT SAY ALL: \[label | Page text\] '\(.*\)/\1/p" "$scratch/orca.log" |
+read_aloud=$(sed -n "s/^[0-9:.]* - DEFAULT SAY ALL: \[paragraph | Page text\] '\(.*\)/\1/p" "$scratch/orca.log" |
     sed "s/ *' ([0-9-]*, current: [0-9]*)\$//")
 echo "info: Say All read:"
 sed 's/^/    /' <<<"$read_aloud"
@@ -137,5 +155,11 @@ grep -qx "File." <<<"$heard" || expect_eq "the menu opened by F10" missing "File
 # Opened from the page, the menu keeps the focus: no window comes after it.
 after_menu=$(grep -A1 -xF "File." <<<"$heard" | sed -n 2p)
 [[ $after_menu != *" frame." ]] || expect_eq "heard after the menu opened" "$after_menu" "not a window"
+# One Escape leaves the menus: Right then steps the length slider again.
+after_escape=$(grep -A8 -xF "File." <<<"$heard" | grep -m1 -x "[0-9]* cm")
+expect_eq "Right after one Escape" "$after_escape" "81 cm"
+# Tab on the page brings the keyboard to the main window's first control.
+grep -qxF "Diameter of opening 25 cm spin button." <<<"$(grep -A3 "^tab" <<<"$heard")" ||
+    expect_eq "Tab from the page" missing "Diameter of opening 25 cm spin button."
 [ "$failures" -eq 0 ] || fail "$failures check(s) failed"
 echo "passed"
