@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr QSize ClientSize { 235, 555 };
-
 constexpr FontDesign Heading { "Arial", 14.25, true };
 constexpr FontDesign ButtonFont { "Arial", 9.75, true };
 constexpr FontDesign OptionFont { "Arial", 9.75 };
@@ -199,7 +197,7 @@ MainWindow::MainWindow(PagePrinter *printer)
     buildMenus();
     // The design's 20 pixels, or more where the desktop's font needs them:
     // with the toolkit's 19 the main window would end above the page.
-    menuBar()->setMinimumHeight(20);
+    menuBar()->setMinimumHeight(MenuBarHeight);
     buildControls();
     // Every page exists from the start, hidden until it is chosen, so that
     // every write reaches it; making them all costs about 1.5 % of start-up.

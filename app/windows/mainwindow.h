@@ -33,6 +33,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The design's client area, and the menu bar's height above it.
+    static constexpr QSize ClientSize { 235, 555 };
+    static constexpr int MenuBarHeight = 20;
+
     // `printer` replaces the system's default printer (tests); null for the real one.
     explicit MainWindow(PagePrinter *printer = nullptr);
     ~MainWindow() override;
