@@ -504,8 +504,17 @@ void MainWindow::placeBeside(PageWindow *page)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (compositorPlacesWindows())
-        page(m_currentPage)->show();
+    // The show event comes before the window reaches the compositor: a page
+    // shown now would reach it first, with no parent to be placed by.
+    if (compositorPlacesWindows()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && !isMinimized())
+                    page(m_currentPage)->show();
+            },
+            Qt::QueuedConnection);
+    }
     prepareWindowBuffer(this);
 }
 

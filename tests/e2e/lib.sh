@@ -311,3 +311,32 @@ finish() {
     [ "$failures" -eq 0 ] || fail "$failures check(s) failed"
     echo "passed"
 }
+
+# Starts a headless weston on the socket $1 in a private XDG_RUNTIME_DIR
+# ($runtime), ended with the test; skips where weston or Qt's Wayland
+# platform is missing. --debug lets weston-screenshooter take the screen.
+weston_pid=
+start_weston() {
+    command -v weston >/dev/null || skip "no weston (scripts/setup installs it)"
+    ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+        skip "no Qt Wayland platform (scripts/setup installs qt6-wayland)"
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    trap stop_weston EXIT
+    export XDG_RUNTIME_DIR=$runtime
+    weston --backend=headless-backend.so --use-pixman --idle-time=0 --debug --socket="$1" \
+        --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    wait_until 10 test -S "$runtime/$1" || fail "weston did not start: $(cat "$runtime/weston.log")"
+}
+
+# Ends the program, then weston.
+stop_weston() {
+    [ -z "$app_pid" ] || kill -TERM "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+    check_sanitizer_reports
+    [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
+    wait "$weston_pid" 2>/dev/null || true
+    rm -rf "$runtime"
+}
