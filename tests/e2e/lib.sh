@@ -90,7 +90,8 @@ stop_app() {
 start_app() {
     export QT_QPA_PLATFORM=xcb LC_ALL=C
     unset WAYLAND_DISPLAY SESSION_MANAGER
-    trap stop_app EXIT
+    # A test that set its own way out (which stops the program) keeps it.
+    [ -n "$(trap -p EXIT)" ] || trap stop_app EXIT
     open_app_output
     setsid dbus-run-session -- "$app" >"$app_output" 2>&1 &
     app_pid=$!
@@ -182,9 +183,19 @@ click_at() {
 }
 
 # A length in the program's logical pixels as device pixels, under the
-# screen scale that QT_SCALE_FACTOR sets.
+# screen scale that QT_SCALE_FACTOR sets, or the scale the program chose to
+# fit the screen (drawn_scale, see measure_drawn_scale).
 device_pixels() {
-    awk -v logical="$1" -v scale="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d\n", logical * scale }'
+    awk -v logical="$1" -v scale="${drawn_scale:-${QT_SCALE_FACTOR:-1}}" \
+        'BEGIN { printf "%d\n", logical * scale }'
+}
+
+# Sets drawn_scale to the scale the program draws at: the page's width in
+# device pixels over the design's 541.
+measure_drawn_scale() {
+    local width
+    read -r _ _ width _ < <(client_geometry "$page_window")
+    drawn_scale=$(awk -v w="$width" 'BEGIN { printf "%.2f\n", w / 541 }')
 }
 
 # Whether the page shown is, or is not, the window given.
@@ -237,7 +248,7 @@ wait_for_printout() {
 print_shown_page() {
     find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
     # The PRINT label sits in the page's bottom-right corner.
-    click_at "$page_window" 521 566
+    click_at "$page_window" "$(device_pixels 521)" "$(device_pixels 566)"
     wait_for_printout
     sleep 1
     local pdfs
@@ -339,4 +350,42 @@ stop_weston() {
     [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
     wait "$weston_pid" 2>/dev/null || true
     rm -rf "$runtime"
+}
+
+# Restarts openbox with margins that panels would take, "TOP RIGHT BOTTOM"
+# pixels, and waits until it leaves them out of the area for windows; the
+# e2e desktop's own openbox comes back when the test ends.
+openbox_config=
+openbox_with_margins() {
+    local top=$1 right=$2 bottom=$3
+    openbox_config=$(mktemp --suffix=.xml)
+    trap restore_openbox EXIT
+    sed -e "/<margins>/,/<\/margins>/ s|<top>0</top>|<top>$top</top>|" \
+        -e "/<margins>/,/<\/margins>/ s|<right>0</right>|<right>$right</right>|" \
+        -e "/<margins>/,/<\/margins>/ s|<bottom>0</bottom>|<bottom>$bottom</bottom>|" \
+        /etc/xdg/openbox/rc.xml >"$openbox_config"
+    openbox --replace --sm-disable --config-file "$openbox_config" >/dev/null 2>&1 &
+    local width height
+    read -r width height < <(screen_size)
+    wait_until 10 work_area_is 0 "$top" $((width - right)) $((height - top - bottom)) ||
+        fail "openbox did not leave the margins out: $(xprop -root _NET_WORKAREA)"
+}
+
+# Prints "width height" of the X screen.
+screen_size() {
+    xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }'
+}
+
+work_area_is() {
+    xprop -root _NET_WORKAREA | grep -q "= $1, $2, $3, $4"
+}
+
+restore_openbox() {
+    stop_app
+    openbox --replace --sm-disable >/dev/null 2>&1 &
+    disown
+    local width height
+    read -r width height < <(screen_size)
+    wait_until 10 work_area_is 0 0 "$width" "$height" || true
+    rm -f "$openbox_config"
 }
