@@ -20,6 +20,7 @@ class PageWindow;
 class QLabel;
 class QRadioButton;
 class QSlider;
+class QWindow;
 class TextLabel;
 
 // The main window: the control panel with the photograph, the two sliders, the
@@ -46,6 +47,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -62,9 +64,12 @@ private:
     void openMenuBar();
     void printShownPage();
     void startUp();
+    void showStartUpPage();
     void showPage(PageId id);
     // Places a hidden page beside the main window, within the screen.
     void placeBeside(PageWindow *page);
+    // The frame the window manager gives a page, in device pixels.
+    QMargins pageFrameMargins(QWindow *pageWindow);
     // What screen readers hear of the sliders and the unit choice.
     void describeSliders(const BagDimensions &bag, const QString &unit);
     void switchUnits(UnitSystem target);
@@ -77,6 +82,7 @@ private:
 
     // Application state; the unit system is the unit options' selection.
     PageId m_currentPage = PageId::Layout;
+    bool m_startUpPageShown = false;
     QDeadlineTimer m_menuBarOnActivation; // F10 pressed on a page, until then
 
     // The controls that the procedures write to; each carries its design

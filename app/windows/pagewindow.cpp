@@ -5,6 +5,7 @@
 
 #include "pagepicture.h"
 #include "picturerenderer.h"
+#include "platform/devicegeometry.h"
 #include "platform/windowbuffer.h"
 #include "platform/windowdecorations.h"
 #include "printing/printsequence.h"
@@ -260,11 +261,11 @@ void PageWindow::placeFrameAt(QPoint frameTopLeft)
     // that show() does not move it back by its client area.
     QWindow *window = windowHandle();
     if (window && !isVisible()) {
-        window->setFramePosition(frameTopLeft);
+        placeDeviceFrame(window, frameTopLeft);
         setGeometry(window->geometry());
         return;
     }
-    move(frameTopLeft);
+    move(frameTopLeft / devicePixelRatio());
 }
 
 void PageWindow::showEvent(QShowEvent *event)

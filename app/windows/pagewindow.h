@@ -50,7 +50,7 @@ public:
     RetainedSurface *surface() const { return m_surface.get(); }
 
     // Places the window's frame (title bar included) with its top-left at
-    // `frameTopLeft`, to the device pixel when called while the page is hidden.
+    // `frameTopLeft`, in device pixels.
     void placeFrameAt(QPoint frameTopLeft);
 
     // Hides PRINT and prints the page on the default printer, as its print
