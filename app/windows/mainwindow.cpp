@@ -507,25 +507,26 @@ void MainWindow::placeBeside(PageWindow *page)
     // In device pixels, where the frames of the window manager are whole
     // numbers and the page meets the screen's edge to the pixel.
     page->winId(); // its window, to ask the window manager about and place
-    QWindow *pageWindow = page->windowHandle();
     const QSize pageFrame
-        = deviceClientGeometry(pageWindow).size().grownBy(pageFrameMargins(pageWindow));
+        = deviceClientGeometry(page->windowHandle()).size().grownBy(pageFrameMargins(page));
     page->placeFrameAt(pageFramePosition(deviceAvailableGeometry(screen()),
                                          deviceFrameGeometry(windowHandle()), pageFrame,
                                          devicePixelRatio()));
 }
 
-QMargins MainWindow::pageFrameMargins(QWindow *pageWindow)
+QMargins MainWindow::pageFrameMargins(PageWindow *page)
 {
     // A window's frame is known once the window manager has framed it. The
     // pages share one frame, which one of them may have had already; else
     // the window manager tells it; else the main window's stands in.
-    for (const auto &page : m_pages) {
-        const QMargins frame = deviceFrameMargins(page->windowHandle());
+    for (const auto &framed : m_pages) {
+        const QMargins frame = deviceFrameMargins(framed->windowHandle());
         if (!frame.isNull())
             return frame;
     }
-    const QMargins asked = askDeviceFrameMargins(pageWindow);
+    // Asked with the decorations the page asks for, which decide its frame.
+    requestBareTitleBar(page);
+    const QMargins asked = askDeviceFrameMargins(page->windowHandle());
     return asked.isNull() ? deviceFrameMargins(windowHandle()) : asked;
 }
 

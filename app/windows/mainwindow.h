@@ -69,7 +69,7 @@ private:
     // Places a hidden page beside the main window, within the screen.
     void placeBeside(PageWindow *page);
     // The frame the window manager gives a page, in device pixels.
-    QMargins pageFrameMargins(QWindow *pageWindow);
+    QMargins pageFrameMargins(PageWindow *page);
     // What screen readers hear of the sliders and the unit choice.
     void describeSliders(const BagDimensions &bag, const QString &unit);
     void switchUnits(UnitSystem target);
