@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class PagePrinter;
 class PictureRenderer;
@@ -67,6 +68,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -86,4 +88,8 @@ private:
     ScreenReaderText *m_pageText = nullptr;
     SpokenNotice *m_notice = nullptr;
     std::unique_ptr<ReadingOrder> m_readingOrder;
+    // Where the program put the page's frame, in device pixels, and how many
+    // times more it puts it back there where the window manager moves it.
+    std::optional<QPoint> m_placedFrame;
+    int m_placeBackTries = 0;
 };

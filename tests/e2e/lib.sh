@@ -389,3 +389,34 @@ restore_openbox() {
     wait_until 10 work_area_is 0 0 "$width" "$height" || true
     rm -f "$openbox_config"
 }
+
+# Starts an X display of the test's own, of the size $2 (1366x768 unless
+# given), with the window manager $1 instead of the e2e desktop's openbox;
+# both end with the test.
+own_display=()
+start_own_display() {
+    command -v "$1" >/dev/null || skip "no $1 (scripts/setup installs it)"
+    local n=300
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    trap stop_own_display EXIT
+    setsid Xvfb ":$n" -screen 0 "${2:-1366x768}x24" -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
+    own_display+=($!)
+    export DISPLAY=:$n
+    unset XAUTHORITY
+    wait_until 10 xdpyinfo || fail "no X server on :$n"
+    # xfwm4 takes its settings from the session bus.
+    if [ "$1" = xfwm4 ]; then
+        setsid dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 &
+    else
+        setsid "$1" >/dev/null 2>&1 &
+    fi
+    own_display+=($!)
+    wait_until 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "$1 did not start"
+}
+
+stop_own_display() {
+    stop_app
+    local pid
+    for pid in "${own_display[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+    wait "${own_display[@]}" 2>/dev/null || true
+}
