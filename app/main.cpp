@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     fitWindowsToScreen(QGuiApplication::primaryScreen());
     MainWindow window;
     window.show();
-    // The Layout page was shown first; the user starts on the main window's sliders.
+    // The user starts on the main window's sliders.
     window.activateWindow();
     return app.exec();
 }

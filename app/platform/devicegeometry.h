@@ -35,5 +35,5 @@ QMargins askDeviceFrameMargins(QWindow *window);
 // window manager's work area.
 QRect deviceAvailableGeometry(const QScreen *screen);
 
-// Puts the top-left corner of a hidden window's frame at `frameTopLeft`.
+// Puts the top-left corner of a window's frame at `frameTopLeft`.
 void placeDeviceFrame(QWindow *window, QPoint frameTopLeft);
