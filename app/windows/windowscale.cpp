@@ -15,7 +15,7 @@ namespace {
 
 // What a window manager's frame adds, in device pixels, until the window
 // is framed and the real one known: a little more than the thickest of the
-// common managers' (icewm: 10 across, 29 down), so that PRINT and the
+// common managers' (xfwm4: 10 across, 34 down), so that PRINT and the
 // lowest page button are never under the screen's edge.
 constexpr QSize FrameAllowance { 12, 40 };
 

@@ -13,6 +13,7 @@
 #include "firstpaintreport.h"
 #include "widgets/clicklabel.h"
 #include "windows/mainwindow.h"
+#include "windows/windowscale.h"
 #include "windows/pagewindow.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    fitWindowsToScreen(QGuiApplication::primaryScreen());
     MainWindow window;
     long atStart = 0;
     long ownAtStart = 0;
