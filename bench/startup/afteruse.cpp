@@ -13,8 +13,8 @@
 #include "firstpaintreport.h"
 #include "widgets/clicklabel.h"
 #include "windows/mainwindow.h"
-#include "windows/windowscale.h"
 #include "windows/pagewindow.h"
+#include "windows/windowscale.h"
 
 #include <QApplication>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "applicationsetup.h"
 #include "firstpaintreport.h"
 #include "windows/mainwindow.h"
-#include "windows/windowscale.h"
 #include "windows/pagewindow.h"
+#include "windows/windowscale.h"
 
 #include <QApplication>
 
