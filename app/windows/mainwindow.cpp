@@ -310,10 +310,9 @@ void MainWindow::showStartUpPage()
     // panel, on another screen), which may not be where it was asked to go.
     if (!compositorPlacesWindows())
         placeBeside(shown);
-    // The user starts on the main window's sliders.
-    shown->setAttribute(Qt::WA_ShowWithoutActivating);
     shown->show();
-    shown->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    // The user starts on the main window's sliders.
+    activateWindow();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
