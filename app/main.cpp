@@ -5,6 +5,7 @@
 #include "applicationsetup.h"
 #include "platform/platformchoice.h"
 #include "windows/mainwindow.h"
+#include "windows/windowscale.h"
 
 #include <QApplication>
 
@@ -21,9 +22,12 @@ int main(int argc, char *argv[])
         qunsetenv("QT_QPA_PLATFORM");
 
     setUpApplication();
+    // Where the desktop's scale would cut the windows' bottoms off, a
+    // smaller one keeps PRINT and every button on the screen.
+    fitWindowsToScreen(QGuiApplication::primaryScreen());
     MainWindow window;
     window.show();
-    // The Layout page was shown first; the user starts on the main window's sliders.
+    // The user starts on the main window's sliders.
     window.activateWindow();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "layoutdiagram.h"
 #include "numberformat.h"
 #include "pagecontent.h"
+#include "platform/devicegeometry.h"
 #include "platform/windowbuffer.h"
 #include "platform/windowdecorations.h"
 #include "printing/systemprinter.h"
@@ -33,10 +34,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSlider>
+#include <QWindow>
 
 namespace {
-
-constexpr QSize ClientSize { 235, 555 };
 
 constexpr FontDesign Heading { "Arial", 14.25, true };
 constexpr FontDesign ButtonFont { "Arial", 9.75, true };
@@ -148,14 +148,6 @@ void moveToRange(QSlider *slider, SliderRange range, int position)
     slider->setRange(range.minimum, range.maximum);
 }
 
-QMargins frameMargins(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return { client.left() - frame.left(), client.top() - frame.top(),
-             frame.right() - client.right(), frame.bottom() - client.bottom() };
-}
-
 QString text(const std::string &value)
 {
     return QString::fromStdString(value);
@@ -199,7 +191,7 @@ MainWindow::MainWindow(PagePrinter *printer)
     buildMenus();
     // The design's 20 pixels, or more where the desktop's font needs them:
     // with the toolkit's 19 the main window would end above the page.
-    menuBar()->setMinimumHeight(20);
+    menuBar()->setMinimumHeight(MenuBarHeight);
     buildControls();
     // Every page exists from the start, hidden until it is chosen, so that
     // every write reaches it; making them all costs about 1.5 % of start-up.
@@ -328,14 +320,37 @@ void MainWindow::startUp()
     // The screen's corner is that of the area windows may cover, below a
     // top panel, where the window manager would put the window anyway.
     layout()->activate();
-    move(screen()->availableGeometry().topLeft());
-    PageWindow *layoutPage = page(PageId::Layout);
-    placeBeside(layoutPage);
-    // A page that a compositor keeps above the main window waits for it.
-    if (!compositorPlacesWindows())
-        layoutPage->show();
+    move(deviceAvailableGeometry(screen()).topLeft() / devicePixelRatio());
+    // The Layout page is shown beside the main window once the window
+    // manager has put the main window on the screen (showStartUpPage()).
     m_currentPage = PageId::Layout;
     calculateBag();
+}
+
+void MainWindow::showStartUpPage()
+{
+    m_startUpPageShown = true;
+    if (isMinimized())
+        return; // shown on restoring
+    PageWindow *shown = page(m_currentPage);
+    // Placed from where the window manager put the main window (below a
+    // panel, on another screen), which may not be where it was asked to go.
+    if (!compositorPlacesWindows())
+        placeBeside(shown);
+    shown->show();
+    // The user starts on the main window's sliders.
+    activateWindow();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window is exposed once it is on the screen: on X11 framed and placed
+    // by the window manager, on Wayland known to the compositor, so that a
+    // page shown after it gets it as its parent.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_startUpPageShown
+        && windowHandle()->isExposed())
+        showStartUpPage();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 UnitSystem MainWindow::unitSystem() const
@@ -528,26 +543,37 @@ void MainWindow::showPage(PageId id)
 
 void MainWindow::placeBeside(PageWindow *page)
 {
+    // In device pixels, where the frames of the window manager are whole
+    // numbers and the page meets the screen's edge to the pixel.
+    page->winId(); // its window, to ask the window manager about and place
+    const QSize pageFrame
+        = deviceClientGeometry(page->windowHandle()).size().grownBy(pageFrameMargins(page));
+    page->placeFrameAt(pageFramePosition(deviceAvailableGeometry(screen()),
+                                         deviceFrameGeometry(windowHandle()), pageFrame,
+                                         devicePixelRatio()));
+}
+
+QMargins MainWindow::pageFrameMargins(PageWindow *page)
+{
     // A window's frame is known once the window manager has framed it. The
-    // pages share one frame, which the Layout page has from start-up on;
-    // before that the main window's stands in for it.
-    QMargins frame = frameMargins(this);
-    for (const auto &shown : m_pages) {
-        if (!frameMargins(shown.get()).isNull()) {
-            frame = frameMargins(shown.get());
-            break;
-        }
+    // pages share one frame, which one of them may have had already; else
+    // the window manager tells it; else the main window's stands in.
+    for (const auto &framed : m_pages) {
+        const QMargins frame = deviceFrameMargins(framed->windowHandle());
+        if (!frame.isNull())
+            return frame;
     }
-    const QSize pageFrame = page->size().grownBy(frame);
-    page->placeFrameAt(
-        pageFramePosition(screen()->availableGeometry(), frameGeometry(), pageFrame));
+    // Asked with the decorations the page asks for, which decide its frame.
+    requestBareTitleBar(page);
+    const QMargins asked = askDeviceFrameMargins(page->windowHandle());
+    return asked.isNull() ? deviceFrameMargins(windowHandle()) : asked;
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (compositorPlacesWindows())
-        page(m_currentPage)->show();
+    if (!m_startUpPageShown)
+        windowHandle()->installEventFilter(this);
     prepareWindowBuffer(this);
 }
 
@@ -561,7 +587,7 @@ void MainWindow::changeEvent(QEvent *event)
         return;
     if (isMinimized())
         hideForms();
-    else
+    else if (m_startUpPageShown)
         page(m_currentPage)->show(); // where it was last placed, not moved again
 }
 

@@ -21,6 +21,7 @@ class PageWindow;
 class QLabel;
 class QRadioButton;
 class QSlider;
+class QWindow;
 class TextLabel;
 
 // The main window: the control panel with the photograph, the two sliders, the
@@ -34,6 +35,10 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The design's client area, and the menu bar's height above it.
+    static constexpr QSize ClientSize { 235, 555 };
+    static constexpr int MenuBarHeight = 20;
+
     // `printer` replaces the system's default printer (tests); null for the real one.
     explicit MainWindow(PagePrinter *printer = nullptr);
     ~MainWindow() override;
@@ -43,6 +48,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -64,9 +70,12 @@ private:
     // Tab or Shift+Tab on a page: the keyboard goes to the main window.
     void takeKeyboardFromPage(bool forward);
     void startUp();
+    void showStartUpPage();
     void showPage(PageId id);
     // Places a hidden page beside the main window, within the screen.
     void placeBeside(PageWindow *page);
+    // The frame the window manager gives a page, in device pixels.
+    QMargins pageFrameMargins(PageWindow *page);
     // What screen readers hear of the sliders and the unit choice.
     void describeSliders(const BagDimensions &bag, const QString &unit);
     void switchUnits(UnitSystem target);
@@ -79,6 +88,7 @@ private:
 
     // Application state; the unit system is the unit options' selection.
     PageId m_currentPage = PageId::Layout;
+    bool m_startUpPageShown = false;
     QDeadlineTimer m_menuBarOnActivation; // F10 pressed on a page, until then
     QPointer<QWidget> m_keyboardBeforeMenus;
 

@@ -16,17 +16,19 @@ int clampedStart(int start, int length, int first, int room)
 
 } // namespace
 
-QPoint pageFramePosition(const QRect &available, const QRect &mainFrame, QSize pageFrame)
+QPoint pageFramePosition(const QRect &available, const QRect &mainFrame, QSize pageFrame,
+                         qreal scale)
 {
-    int x = mainFrame.left() + PageOffsetX;
+    const int offset = qRound(PageOffsetX * scale);
+    int x = mainFrame.left() + offset;
     if (x + pageFrame.width() > available.left() + available.width()) {
         // No room on the right. On the left the page overlaps the main
         // window's frame by as much as it does on the right.
-        const int overlap = mainFrame.width() - PageOffsetX;
+        const int overlap = mainFrame.width() - offset;
         const int leftOfMain = mainFrame.left() + overlap - pageFrame.width();
         x = leftOfMain >= available.left() ? leftOfMain : x;
     }
+    const int level = mainFrame.top() + std::max(0, mainFrame.height() - pageFrame.height());
     return { clampedStart(x, pageFrame.width(), available.left(), available.width()),
-             clampedStart(mainFrame.top(), pageFrame.height(), available.top(),
-                          available.height()) };
+             clampedStart(level, pageFrame.height(), available.top(), available.height()) };
 }

@@ -15,8 +15,12 @@ constexpr int PageOffsetX = 3570 / TwipsPerPixel;
 
 // Where a page's frame goes, given the main window's frame and the area of
 // its screen that windows may cover (without panels), all in the same
-// logical pixels. Beside the main window, tops level, wherever that fits;
-// elsewhere moved as little as puts it wholly inside the area: to the left
-// of the main window where there is room, else over it. A page taller than
-// the area keeps its top at the area's top.
-QPoint pageFramePosition(const QRect &available, const QRect &mainFrame, QSize pageFrame);
+// pixels, `scale` of them to a logical pixel. Beside the main window, level
+// with it, wherever that fits: tops level, and where the window manager
+// gives the page a lower frame than the main window, bottoms level instead,
+// never above the main window's top. Elsewhere moved as little as puts it
+// wholly inside the area: to the left of the main window where there is
+// room, else over it. A page taller than the area keeps its top at the
+// area's top.
+QPoint pageFramePosition(const QRect &available, const QRect &mainFrame, QSize pageFrame,
+                         qreal scale = 1);

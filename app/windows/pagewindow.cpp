@@ -5,6 +5,7 @@
 
 #include "pagepicture.h"
 #include "picturerenderer.h"
+#include "platform/devicegeometry.h"
 #include "platform/windowbuffer.h"
 #include "platform/windowdecorations.h"
 #include "printing/printsequence.h"
@@ -22,12 +23,15 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
 #include <QWindow>
 
 namespace {
+
+constexpr int PlaceBackTries = 3;
 
 // "Zarvo Kite Bag - Layout": a page's print job and PDF file are named so.
 // The title label shouts; the name speaks: "LAYOUT" becomes "Layout".
@@ -296,13 +300,15 @@ void PageWindow::placeFrameAt(QPoint frameTopLeft)
     // asks for its frame's place instead, which the window manager meets to
     // the device pixel, and the widget takes over the window's geometry so
     // that show() does not move it back by its client area.
+    m_placedFrame = frameTopLeft;
+    m_placeBackTries = PlaceBackTries;
     QWindow *window = windowHandle();
     if (window && !isVisible()) {
-        window->setFramePosition(frameTopLeft);
+        placeDeviceFrame(window, frameTopLeft);
         setGeometry(window->geometry());
         return;
     }
-    move(frameTopLeft);
+    move(frameTopLeft / devicePixelRatio());
 }
 
 void PageWindow::showEvent(QShowEvent *event)
@@ -331,6 +337,29 @@ void PageWindow::changeEvent(QEvent *event)
             },
             Qt::QueuedConnection);
     }
+}
+
+void PageWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Only the program places a page. Where the window manager lets the user
+    // drag it all the same (by its title bar, or anywhere with Alt), it goes
+    // back; a window manager that keeps moving it is given up on after a few
+    // tries, until the page is placed again.
+    if (!isVisible() || !m_placedFrame)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QWindow *window = windowHandle();
+            if (!isVisible() || !m_placedFrame || deviceFrameMargins(window).isNull())
+                return;
+            if (deviceFrameGeometry(window).topLeft() == *m_placedFrame)
+                m_placeBackTries = PlaceBackTries;
+            else if (m_placeBackTries-- > 0)
+                placeDeviceFrame(window, *m_placedFrame);
+        },
+        Qt::QueuedConnection);
 }
 
 void PageWindow::closeEvent(QCloseEvent *event)

@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class PagePrinter;
 class PictureRenderer;
@@ -50,7 +51,7 @@ public:
     RetainedSurface *surface() const { return m_surface.get(); }
 
     // Places the window's frame (title bar included) with its top-left at
-    // `frameTopLeft`, to the device pixel when called while the page is hidden.
+    // `frameTopLeft`, in device pixels.
     void placeFrameAt(QPoint frameTopLeft);
 
     // Hides PRINT and prints the page on the default printer, as its print
@@ -72,6 +73,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void childEvent(QChildEvent *event) override;
@@ -94,4 +96,8 @@ private:
     ScreenReaderText *m_pageText = nullptr;
     SpokenNotice *m_notice = nullptr;
     std::unique_ptr<ReadingOrder> m_readingOrder;
+    // Where the program put the page's frame, in device pixels, and how many
+    // times more it puts it back there where the window manager moves it.
+    std::optional<QPoint> m_placedFrame;
+    int m_placeBackTries = 0;
 };

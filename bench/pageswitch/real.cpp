@@ -7,6 +7,7 @@
 #include "applicationsetup.h"
 #include "pageswitchclock.h"
 #include "windows/mainwindow.h"
+#include "windows/windowscale.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    fitWindowsToScreen(QGuiApplication::primaryScreen());
     MainWindow window;
     PageSwitchClock clock(
         PageSwitchClock::schedule({ 1, 3, 4, 5 }, 5, 4),

@@ -15,6 +15,7 @@
 #include "widgets/clicklabel.h"
 #include "windows/mainwindow.h"
 #include "windows/pagewindow.h"
+#include "windows/windowscale.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    fitWindowsToScreen(QGuiApplication::primaryScreen());
     // The program's printing module lies beside the program, not the bench.
     SystemPrinter printer(QStringLiteral(KITEBAG_CUPS_MODULE));
     MainWindow window(&printer);

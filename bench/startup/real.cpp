@@ -8,6 +8,7 @@
 #include "firstpaintreport.h"
 #include "windows/mainwindow.h"
 #include "windows/pagewindow.h"
+#include "windows/windowscale.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpApplication();
+    fitWindowsToScreen(QGuiApplication::primaryScreen());
     MainWindow window;
     FirstPaintReport report { &window, window.page(PageId::Layout) };
     window.show();

@@ -14,6 +14,8 @@ class tst_PagePlacement : public QObject {
 private slots:
     void placement_data();
     void placement();
+    void framesOfTheirOwn_data();
+    void framesOfTheirOwn();
 };
 
 void tst_PagePlacement::placement_data()
@@ -68,6 +70,43 @@ void tst_PagePlacement::placement()
     const QRect pageRect(placed, pageFrame);
     if (pageFrame.width() <= available.width() && pageFrame.height() <= available.height())
         QVERIFY(available.contains(pageRect));
+}
+
+// In device pixels, with each window's frame as the window manager gives it
+// and the scale the windows are drawn at.
+void tst_PagePlacement::framesOfTheirOwn_data()
+{
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QSize>("pageFrame");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPoint>("expected");
+
+    // icewm: the main window's frame is 5, 5, 24, 5, a page's 2, 2, 21, 2.
+    QTest::newRow("icewm: a lower page frame, bottoms level")
+        << QRect(0, 0, 245, 604) << QSize(545, 598) << 1.0 << QPoint(238, 6);
+    QTest::newRow("a taller page frame: tops level")
+        << QRect(0, 0, 237, 596) << QSize(543, 600) << 1.0 << QPoint(238, 0);
+    QTest::newRow("scale 1.8: the offset in device pixels")
+        << QRect(0, 0, 425, 1056) << QSize(976, 1056) << 1.8 << QPoint(428, 0);
+    QTest::newRow("scale 1.5, main window at an odd row")
+        << QRect(0, 101, 355, 884) << QSize(814, 884) << 1.5 << QPoint(357, 101);
+    QTest::newRow("scale 1.5, main window's frame at the screen's bottom")
+        << QRect(0, 1080 - 884, 355, 884) << QSize(814, 884) << 1.5 << QPoint(357, 1080 - 884);
+    QTest::newRow("scale 1.5, no room right: left of the main window, within the screen")
+        << QRect(1500, 0, 355, 884) << QSize(814, 884) << 1.5 << QPoint(1500 + 355 - 357 - 814, 0);
+}
+
+void tst_PagePlacement::framesOfTheirOwn()
+{
+    QFETCH(QRect, mainFrame);
+    QFETCH(QSize, pageFrame);
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, expected);
+
+    const QRect screen(0, 0, 1920, 1080);
+    const QPoint placed = pageFramePosition(screen, mainFrame, pageFrame, scale);
+    QCOMPARE(placed, expected);
+    QVERIFY(screen.contains(QRect(placed, pageFrame)));
 }
 
 QTEST_APPLESS_MAIN(tst_PagePlacement)

@@ -5,30 +5,7 @@
 # compositor beside it, the program runs on Wayland instead of giving up:
 # both of its windows appear on a headless weston.
 source "$(dirname "$0")/lib.sh"
-command -v weston >/dev/null || skip "no weston (scripts/setup installs it)"
-ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
-    skip "no Qt Wayland platform (scripts/setup installs qt6-wayland)"
-
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-weston_pid=
-cleanup() {
-    [ -z "$app_pid" ] || kill -TERM "$app_pid" 2>/dev/null || true
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
-    check_sanitizer_reports
-    [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
-    wait "$weston_pid" 2>/dev/null || true
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-
-export XDG_RUNTIME_DIR=$runtime
-# --debug lets weston-screenshooter take the screen.
-weston --backend=headless-backend.so --use-pixman --idle-time=0 --debug --socket=wayland-kite \
-    --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
-weston_pid=$!
-wait_until 10 test -S "$runtime/wayland-kite" || fail "weston did not start: $(cat "$runtime/weston.log")"
+start_weston wayland-kite
 
 # An X display number that no server has.
 dead=:200

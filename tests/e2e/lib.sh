@@ -90,7 +90,8 @@ stop_app() {
 start_app() {
     export QT_QPA_PLATFORM=xcb LC_ALL=C
     unset WAYLAND_DISPLAY SESSION_MANAGER
-    trap stop_app EXIT
+    # A test that set its own way out (which stops the program) keeps it.
+    [ -n "$(trap -p EXIT)" ] || trap stop_app EXIT
     open_app_output
     setsid dbus-run-session -- "$app" >"$app_output" 2>&1 &
     app_pid=$!
@@ -182,9 +183,19 @@ click_at() {
 }
 
 # A length in the program's logical pixels as device pixels, under the
-# screen scale that QT_SCALE_FACTOR sets.
+# screen scale that QT_SCALE_FACTOR sets, or the scale the program chose to
+# fit the screen (drawn_scale, see measure_drawn_scale).
 device_pixels() {
-    awk -v logical="$1" -v scale="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d\n", logical * scale }'
+    awk -v logical="$1" -v scale="${drawn_scale:-${QT_SCALE_FACTOR:-1}}" \
+        'BEGIN { printf "%d\n", logical * scale }'
+}
+
+# Sets drawn_scale to the scale the program draws at: the page's width in
+# device pixels over the design's 541.
+measure_drawn_scale() {
+    local width
+    read -r _ _ width _ < <(client_geometry "$page_window")
+    drawn_scale=$(awk -v w="$width" 'BEGIN { printf "%.2f\n", w / 541 }')
 }
 
 # Whether the page shown is, or is not, the window given.
@@ -237,7 +248,7 @@ wait_for_printout() {
 print_shown_page() {
     find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
     # The PRINT label sits in the page's bottom-right corner.
-    click_at "$page_window" 521 566
+    click_at "$page_window" "$(device_pixels 521)" "$(device_pixels 566)"
     wait_for_printout
     sleep 1
     local pdfs
@@ -310,4 +321,102 @@ finish() {
     stop_app
     [ "$failures" -eq 0 ] || fail "$failures check(s) failed"
     echo "passed"
+}
+
+# Starts a headless weston on the socket $1 in a private XDG_RUNTIME_DIR
+# ($runtime), ended with the test; skips where weston or Qt's Wayland
+# platform is missing. --debug lets weston-screenshooter take the screen.
+weston_pid=
+start_weston() {
+    command -v weston >/dev/null || skip "no weston (scripts/setup installs it)"
+    ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+        skip "no Qt Wayland platform (scripts/setup installs qt6-wayland)"
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    trap stop_weston EXIT
+    export XDG_RUNTIME_DIR=$runtime
+    weston --backend=headless-backend.so --use-pixman --idle-time=0 --debug --socket="$1" \
+        --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    wait_until 10 test -S "$runtime/$1" || fail "weston did not start: $(cat "$runtime/weston.log")"
+}
+
+# Ends the program, then weston.
+stop_weston() {
+    [ -z "$app_pid" ] || kill -TERM "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+    check_sanitizer_reports
+    [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
+    wait "$weston_pid" 2>/dev/null || true
+    rm -rf "$runtime"
+}
+
+# Restarts openbox with margins that panels would take, "TOP RIGHT BOTTOM"
+# pixels, and waits until it leaves them out of the area for windows; the
+# e2e desktop's own openbox comes back when the test ends.
+openbox_config=
+openbox_with_margins() {
+    local top=$1 right=$2 bottom=$3
+    openbox_config=$(mktemp --suffix=.xml)
+    trap restore_openbox EXIT
+    sed -e "/<margins>/,/<\/margins>/ s|<top>0</top>|<top>$top</top>|" \
+        -e "/<margins>/,/<\/margins>/ s|<right>0</right>|<right>$right</right>|" \
+        -e "/<margins>/,/<\/margins>/ s|<bottom>0</bottom>|<bottom>$bottom</bottom>|" \
+        /etc/xdg/openbox/rc.xml >"$openbox_config"
+    openbox --replace --sm-disable --config-file "$openbox_config" >/dev/null 2>&1 &
+    local width height
+    read -r width height < <(screen_size)
+    wait_until 10 work_area_is 0 "$top" $((width - right)) $((height - top - bottom)) ||
+        fail "openbox did not leave the margins out: $(xprop -root _NET_WORKAREA)"
+}
+
+# Prints "width height" of the X screen.
+screen_size() {
+    xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }'
+}
+
+work_area_is() {
+    xprop -root _NET_WORKAREA | grep -q "= $1, $2, $3, $4"
+}
+
+restore_openbox() {
+    stop_app
+    openbox --replace --sm-disable >/dev/null 2>&1 &
+    disown
+    local width height
+    read -r width height < <(screen_size)
+    wait_until 10 work_area_is 0 0 "$width" "$height" || true
+    rm -f "$openbox_config"
+}
+
+# Starts an X display of the test's own, of the size $2 (1366x768 unless
+# given), with the window manager $1 instead of the e2e desktop's openbox;
+# both end with the test.
+own_display=()
+start_own_display() {
+    command -v "$1" >/dev/null || skip "no $1 (scripts/setup installs it)"
+    local n=300
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    trap stop_own_display EXIT
+    setsid Xvfb ":$n" -screen 0 "${2:-1366x768}x24" -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
+    own_display+=($!)
+    export DISPLAY=:$n
+    unset XAUTHORITY
+    wait_until 10 xdpyinfo || fail "no X server on :$n"
+    # xfwm4 takes its settings from the session bus.
+    if [ "$1" = xfwm4 ]; then
+        setsid dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 &
+    else
+        setsid "$1" >/dev/null 2>&1 &
+    fi
+    own_display+=($!)
+    wait_until 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "$1 did not start"
+}
+
+stop_own_display() {
+    stop_app
+    local pid
+    for pid in "${own_display[@]}"; do kill -TERM -- "-$pid" 2>/dev/null || true; done
+    wait "${own_display[@]}" 2>/dev/null || true
 }
