@@ -11,6 +11,7 @@
 #include "windows/pagewindow.h"
 
 #include <QAccessibleWidget>
+#include <QMainWindow>
 #include <QSlider>
 
 namespace {
@@ -226,8 +227,10 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
         return new AccessibleSlider(slider);
     if (hasRole(object, LabelRole::Bar))
         return new AccessibleBar(static_cast<QWidget *>(object));
-    if (object->objectName() == QLatin1StringView("MainClient"))
-        return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Client);
+    // The main window's client area, whose children are its controls.
+    if (auto *main = qobject_cast<QMainWindow *>(object->parent());
+        main && main->centralWidget() == object)
+        return new AccessibleContainer(main->centralWidget(), QAccessible::Client);
     return nullptr;
 }
 

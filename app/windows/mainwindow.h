@@ -12,8 +12,9 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <vector>
 
-struct BagDimensions;
+struct ShownValues;
 class ClickLabel;
 class PagePrinter;
 class PageWindow;
@@ -46,11 +47,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Shows the values of the sliders' positions on every window, hidden
+    // pages too, and has the diagram drawn.
     void calculateBag();
     void hideForms();
-    // Writes the unit's text into every unit label; the labels show their
-    // design captions until the first switch.
-    void updateLabels(const QString &unitText);
     void buildControls();
     void buildMenus();
     void buildShortcuts();
@@ -62,7 +62,7 @@ private:
     // Places a hidden page beside the main window, within the screen.
     void placeBeside(PageWindow *page);
     // What screen readers hear of the sliders and the unit choice.
-    void describeSliders(const BagDimensions &bag, const QString &unit);
+    void describeSliders(const ShownValues &values);
     void switchUnits(UnitSystem target);
     void showAbout();
     UnitSystem unitSystem() const;
@@ -73,12 +73,14 @@ private:
 
     // Application state; the unit system is the unit options' selection.
     PageId m_currentPage = PageId::Layout;
+    // Whether the user has picked a unit system yet; until then the unit and
+    // allowance labels keep their design captions.
+    bool m_unitSystemChosen = false;
     QDeadlineTimer m_menuBarOnActivation; // F10 pressed on a page, until then
 
     // The controls that the procedures write to; each carries its design
     // name as its objectName().
-    TextLabel *m_diameterValue = nullptr;
-    TextLabel *m_lengthValue = nullptr;
+    std::vector<TextLabel *> m_valueLabels; // those that show a value
     QSlider *m_diameterSlider = nullptr;
     QSlider *m_lengthSlider = nullptr;
     QRadioButton *m_metricOption = nullptr;
