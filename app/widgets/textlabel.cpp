@@ -56,9 +56,14 @@ bool TextLabel::showValues(const ShownValues &values)
         return false;
     const QString unit
         = isUnitSystemText(m_shows) ? QString() : QString::fromStdString(values[ShownValue::Unit]);
-    const QString before = text();
-    setValueText(textFor(values), unit);
-    return text() != before;
+    // Most of a step's values are those already shown: left alone, they
+    // cost nothing and tell screen readers nothing.
+    const QString shown = textFor(values);
+    if (shown == text() && unit == m_unit)
+        return false;
+    const bool changed = shown != text();
+    setValueText(shown, unit);
+    return changed;
 }
 
 void TextLabel::setMeaning(const QString &meaning)
