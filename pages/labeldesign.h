@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "shownvalues.h"
+
 #include <QRect>
 #include <QRgb>
 #include <Qt>
@@ -36,11 +38,14 @@ inline constexpr LabelLook BlackOnClear { 0x000000, LabelFill::None };
 inline constexpr LabelLook WhiteOnClear { 0xFFFFFF, LabelFill::None };
 inline constexpr LabelLook Boxed { 0x000000, LabelFill::Colour, 0xFFFFFF, true };
 
-// What a label is to a reader, beyond its text.
+// What a label is to a reader, beyond its text, and what it does.
 enum class LabelRole {
     Text, // a caption or a value
     Unit, // the unit beside a value, which a screen reader hears with the value
     Bar, // a coloured bar between groups of controls
+    Title, // a page's title, which names its window
+    Print, // a page's PRINT label, which prints the page and stays off the paper
+    Link, // opens LabelDesign::opens on the desktop
 };
 
 // One text label of a window: its object name, place and size in twips,
@@ -62,12 +67,30 @@ struct LabelDesign {
     // picture draws, unhinted, so it reads as one of the line's words.
     int sentenceBaseline = 0;
     LabelRole role = LabelRole::Text;
+    // Which of the values the windows show stands in the label; the caption
+    // is its text until the value is first shown.
+    ShownValue shows = ShownValue::None;
+    bool wordWrap = false; // the caption wraps at spaces to the label's width
 };
 
-// A design as a label of another role: `unitLabel({ "lbl3", ... })`.
+// A design as a label of another role or with more to it:
+// `unitLabel({ "lbl3", ... })`. A unit label shows the unit.
 constexpr LabelDesign unitLabel(LabelDesign design)
 {
     design.role = LabelRole::Unit;
+    design.shows = ShownValue::Unit;
+    return design;
+}
+
+constexpr LabelDesign showing(ShownValue value, LabelDesign design)
+{
+    design.shows = value;
+    return design;
+}
+
+constexpr LabelDesign wrapped(LabelDesign design)
+{
+    design.wordWrap = true;
     return design;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QSlider>
 
 namespace {
@@ -255,8 +256,10 @@ QAccessibleInterface *accessibleInterfaceFactory(const QString &, QObject *objec
         return new AccessibleSlider(slider);
     if (hasRole(object, LabelRole::Bar))
         return new AccessibleBar(static_cast<QWidget *>(object));
-    if (object->objectName() == QLatin1StringView("MainClient"))
-        return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Client);
+    // The main window's client area, whose children are its controls.
+    if (auto *main = qobject_cast<QMainWindow *>(object->parent());
+        main && main->centralWidget() == object)
+        return new AccessibleContainer(main->centralWidget(), QAccessible::Client);
     return nullptr;
 }
 

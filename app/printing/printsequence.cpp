@@ -5,7 +5,6 @@
 
 #include "backgroundcall.h"
 #include "pageprinter.h"
-#include "recordeddrawing.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,8 +14,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <memory>
 
 namespace {
 
@@ -38,8 +35,8 @@ QPageLayout usualPaper()
 
 } // namespace
 
-PrintSequence::PrintSequence(QWidget *page, QString documentName,
-                             std::function<void(QPainter &)> drawPage, PagePrinter &printer)
+PrintSequence::PrintSequence(QWidget *page, QString documentName, DrawPage drawPage,
+                             PagePrinter &printer)
     : QObject(page)
     , m_page(page)
     , m_documentName(std::move(documentName))
@@ -56,44 +53,39 @@ void PrintSequence::setState(State state)
     emit stateChanged(state);
 }
 
-void PrintSequence::start()
+void PrintSequence::start(const ShownValues &values)
 {
     // The job ends within seconds, even when the printing system does not answer.
     if (m_state != State::Idle)
         return;
     setState(State::Asking);
-    // The page goes to paper as it is now, whatever the sliders do while the
-    // printing system answers.
-    auto page = std::make_shared<RecordedDrawing>(m_page->size(), PaperResolution);
-    {
-        QPainter painter(page.get());
-        m_drawPage(painter);
-    }
+    // The page goes to paper with the values it shows now, whatever the
+    // sliders do while the printing system answers.
     BackgroundCall<PrintDestination>::start(
         this, AnswerLimit,
         [&printer = m_printer](std::stop_token stop) { return printer.defaultDestination(stop); },
-        [this, page](std::optional<PrintDestination> destination) {
-            printOn(destination.value_or(PrintDestination {}), *page);
+        [this, values](std::optional<PrintDestination> destination) {
+            printOn(destination.value_or(PrintDestination {}), values);
         });
 }
 
-void PrintSequence::printOn(const PrintDestination &destination, const RecordedDrawing &page)
+void PrintSequence::printOn(const PrintDestination &destination, const ShownValues &values)
 {
     switch (destination.status) {
     case PrintDestination::Found:
         break;
     case PrintDestination::NoDefault:
-        offerPdfInstead(page,
+        offerPdfInstead(values,
                         tr("There is no default printer, so the page was not printed.\n"
                            "Set up a printer in your system settings and try again."));
         return;
     case PrintDestination::NoPrintingSystem:
-        offerPdfInstead(page,
+        offerPdfInstead(values,
                         tr("No printing system is running, so the page was not printed.\n"
                            "Set up a printer in your system settings and try again."));
         return;
     case PrintDestination::NoPrintingModule:
-        offerPdfInstead(page,
+        offerPdfInstead(values,
                         tr("The printing support of this installation is missing, so the page "
                            "was not printed.\nReinstall Zarvo Kite Bag to print."));
         return;
@@ -103,7 +95,7 @@ void PrintSequence::printOn(const PrintDestination &destination, const RecordedD
     }
 
     const QByteArray pdf
-        = paperPdf(page, destination.paper.isValid() ? destination.paper : usualPaper());
+        = paperPdf(values, destination.paper.isValid() ? destination.paper : usualPaper());
     if (pdf.isEmpty()) {
         printingDone(JobOutcome::NotPrinted, destination.name);
         return;
@@ -142,7 +134,7 @@ void PrintSequence::printingDone(JobOutcome outcome, const QString &printerName)
     }
 }
 
-void PrintSequence::offerPdfInstead(const RecordedDrawing &page, const QString &why)
+void PrintSequence::offerPdfInstead(const ShownValues &values, const QString &why)
 {
     setState(State::Idle);
     QMessageBox offer(QMessageBox::Warning, tr("Zarvo Kite Bag"), why,
@@ -164,7 +156,7 @@ void PrintSequence::offerPdfInstead(const RecordedDrawing &page, const QString &
         return;
     // Written whole or not at all: a file that was there stays as it was.
     QSaveFile file(fileName);
-    const QByteArray pdf = paperPdf(page, usualPaper());
+    const QByteArray pdf = paperPdf(values, usualPaper());
     if (!pdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size()
         && file.commit()) {
         emit savedAsPdf(fileName);
@@ -174,7 +166,7 @@ void PrintSequence::offerPdfInstead(const RecordedDrawing &page, const QString &
              .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }
 
-QByteArray PrintSequence::paperPdf(const RecordedDrawing &page, const QPageLayout &paper) const
+QByteArray PrintSequence::paperPdf(const ShownValues &values, const QPageLayout &paper) const
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -196,7 +188,7 @@ QByteArray PrintSequence::paperPdf(const RecordedDrawing &page, const QPageLayou
     painter.translate((area.width() - pageSize.width() * scale) / 2,
                       (area.height() - pageSize.height() * scale) / 2);
     painter.scale(scale, scale);
-    page.replay(painter);
+    m_drawPage(painter, values);
     return painter.end() ? pdf : QByteArray();
 }
 

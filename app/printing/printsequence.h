@@ -5,6 +5,8 @@
 
 #pragma once
 
+#include "shownvalues.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,15 +16,14 @@ class PagePrinter;
 class QPageLayout;
 class QPainter;
 class QWidget;
-class RecordedDrawing;
 struct PrintDestination;
 enum class JobOutcome;
 
-// The print sequence of one page. A press records the page as it is, asks
-// the printing system for its default printer and sends the page there as
-// one PDF, without holding up the windows; whatever goes wrong is told, and
-// where nothing can print the page is offered as a PDF file. One job at a
-// time: a press while one is under way does nothing.
+// The print sequence of one page. A press keeps the values the page shows,
+// asks the printing system for its default printer and sends the page with
+// those values there as one PDF, without holding up the windows; whatever
+// goes wrong is told, and where nothing can print the page is offered as a
+// PDF file. One job at a time: a press while one is under way does nothing.
 class PrintSequence : public QObject {
     Q_OBJECT
 
@@ -33,14 +34,17 @@ public:
         Sending, // the page to the printer
     };
 
+    using DrawPage = std::function<void(QPainter &, const ShownValues &)>;
+
     // `page` is the window the messages belong to; `drawPage` draws it for
-    // paper; `documentName` names the job and the PDF file.
-    PrintSequence(QWidget *page, QString documentName, std::function<void(QPainter &)> drawPage,
-                  PagePrinter &printer);
+    // paper with the values given; `documentName` names the job and the PDF
+    // file.
+    PrintSequence(QWidget *page, QString documentName, DrawPage drawPage, PagePrinter &printer);
     ~PrintSequence() override;
 
     State state() const { return m_state; }
-    void start();
+    // Prints the page with `values`, those it shows at the press.
+    void start(const ShownValues &values);
 
 signals:
     void stateChanged(PrintSequence::State state);
@@ -52,18 +56,18 @@ signals:
 
 private:
     void setState(State state);
-    void printOn(const PrintDestination &destination, const RecordedDrawing &page);
+    void printOn(const PrintDestination &destination, const ShownValues &values);
     void printingDone(JobOutcome outcome, const QString &printerName);
     // Says `why` the page was not printed, and offers to save it as a PDF.
-    void offerPdfInstead(const RecordedDrawing &page, const QString &why);
-    // The page as one PDF page of `paper`, fitted to its printable area;
-    // printed and saved alike.
-    QByteArray paperPdf(const RecordedDrawing &page, const QPageLayout &paper) const;
+    void offerPdfInstead(const ShownValues &values, const QString &why);
+    // The page with `values` as one PDF page of `paper`, fitted to its
+    // printable area; printed and saved alike.
+    QByteArray paperPdf(const ShownValues &values, const QPageLayout &paper) const;
     void warn(const QString &text) const;
 
     QWidget *m_page;
     QString m_documentName;
-    std::function<void(QPainter &)> m_drawPage;
+    DrawPage m_drawPage;
     PagePrinter &m_printer;
     State m_state = State::Idle;
 };

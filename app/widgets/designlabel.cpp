@@ -61,6 +61,9 @@ void applyDesign(TextLabel &label, const LabelDesign &design)
     if (design.meaning)
         label.setMeaning(QCoreApplication::translate("LabelDesign", design.meaning));
     label.setRole(design.role);
+    label.setShows(design.shows, label.text());
+    if (design.wordWrap)
+        label.setWordWrap(true);
 
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(design.look.text));

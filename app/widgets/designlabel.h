@@ -11,7 +11,7 @@ class QWidget;
 
 // Gives a label exactly its design: place and size from twips, font in
 // pixels, alignment, colours, border, caption, role and, for a value, its
-// meaning.
+// meaning and which value it shows.
 void applyDesign(TextLabel &label, const LabelDesign &design);
 
 // A new label of the given kind as designed: a TextLabel, or a ClickLabel

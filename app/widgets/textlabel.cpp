@@ -16,29 +16,54 @@ void TextLabel::paintEvent(QPaintEvent *event)
 
     QPainter painter(this);
     drawFrame(&painter);
-    placeText(painter);
+    placeText(painter, layout());
     const QTransform drawnWith = painter.deviceTransform();
     m_drawnWith
         = QTransform(drawnWith.m11(), drawnWith.m12(), drawnWith.m21(), drawnWith.m22(), 0, 0);
     painter.drawStaticText(QPointF(0, 0), layout());
 }
 
-void TextLabel::drawTextAsOnScreen(QPainter &painter) const
+void TextLabel::drawTextAsOnScreen(QPainter &painter, const QString &text) const
 {
     // A printer gets text it can keep as text, not the glyph cache of a
     // QStaticText, at the very place the screen shows it.
     painter.save();
-    placeText(painter);
-    painter.drawText(QPointF(0, QFontMetricsF(font()).ascent()), text());
+    placeText(painter, text == this->text() ? layout() : laidOut(text));
+    painter.drawText(QPointF(0, QFontMetricsF(font()).ascent()), text);
     painter.restore();
 }
 
-void TextLabel::placeText(QPainter &painter) const
+void TextLabel::placeText(QPainter &painter, const QStaticText &laidOut) const
 {
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.translate(textTopLeft());
-    painter.scale(condense(), 1);
+    painter.translate(textTopLeft(laidOut));
+    painter.scale(condense(laidOut), 1);
+}
+
+QString TextLabel::textFor(const ShownValues &values) const
+{
+    if (m_shows == ShownValue::None)
+        return text();
+    if (isUnitSystemText(m_shows) && !values.unitSystemTextsChosen)
+        return m_caption;
+    return QString::fromStdString(values[m_shows]);
+}
+
+bool TextLabel::showValues(const ShownValues &values)
+{
+    if (m_shows == ShownValue::None)
+        return false;
+    const QString unit
+        = isUnitSystemText(m_shows) ? QString() : QString::fromStdString(values[ShownValue::Unit]);
+    // Most of a step's values are those already shown: left alone, they
+    // cost nothing and tell screen readers nothing.
+    const QString shown = textFor(values);
+    if (shown == text() && unit == m_unit)
+        return false;
+    const bool changed = shown != text();
+    setValueText(shown, unit);
+    return changed;
 }
 
 void TextLabel::setMeaning(const QString &meaning)
@@ -78,30 +103,36 @@ void TextLabel::updateAccessibleName()
 
 const QStaticText &TextLabel::layout() const
 {
-    if (m_layout.text() != text()) {
-        // Laid out once, for measuring and drawing alike: for the transform
-        // the text was last drawn with, bar its place, or at first for the
-        // screen's pixel ratio. Laid out for another, the text would be laid
-        // out again as it is drawn.
-        const qreal ratio = devicePixelRatioF();
-        m_layout.setTextFormat(Qt::PlainText);
-        m_layout.setText(text());
-        m_layout.prepare(m_drawnWith.value_or(QTransform::fromScale(ratio, ratio)), font());
-    }
+    // Laid out once, for measuring and drawing alike.
+    if (m_layout.text() != text())
+        m_layout = laidOut(text());
     return m_layout;
 }
 
-qreal TextLabel::condense() const
+QStaticText TextLabel::laidOut(const QString &text) const
 {
-    const qreal width = layout().size().width();
+    // For the transform the text was last drawn with, bar its place, or at
+    // first for the screen's pixel ratio. Laid out for another, the text
+    // would be laid out again as it is drawn.
+    const qreal ratio = devicePixelRatioF();
+    QStaticText laidOut;
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setText(text);
+    laidOut.prepare(m_drawnWith.value_or(QTransform::fromScale(ratio, ratio)), font());
+    return laidOut;
+}
+
+qreal TextLabel::condense(const QStaticText &laidOut) const
+{
+    const qreal width = laidOut.size().width();
     return width > contentsRect().width() ? contentsRect().width() / width : 1.0;
 }
 
-QPointF TextLabel::textTopLeft() const
+QPointF TextLabel::textTopLeft(const QStaticText &laidOut) const
 {
     // Placed as QLabel places a single line within its contents.
     const QRect area = contentsRect();
-    const QSize size = layout().size().toSize();
+    const QSize size = laidOut.size().toSize();
     // A text narrowed to fit fills the whole width whatever its alignment.
     const int room = qMax(0, area.width() - size.width());
     int x = area.left();

@@ -25,9 +25,9 @@ class TextLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
-    // Draws the text as real text where the screen shows it, in the label's
-    // coordinates, for painting the label on paper.
-    void drawTextAsOnScreen(QPainter &painter) const;
+    // Draws `text` as real text where the screen would show it, in the
+    // label's coordinates, for painting the label on paper.
+    void drawTextAsOnScreen(QPainter &painter, const QString &text) const;
 
     // What a value label shows, in words ("Material width"). A screen reader
     // hears it before the value and its unit; a label without one reads as
@@ -43,6 +43,20 @@ public:
     LabelRole role() const { return m_role; }
     void setRole(LabelRole role) { m_role = role; }
 
+    // Which of the values the windows show stands in the label, if any, and
+    // the caption it shows until it is given values.
+    ShownValue shows() const { return m_shows; }
+    void setShows(ShownValue value, const QString &caption)
+    {
+        m_shows = value;
+        m_caption = caption;
+    }
+    // The text the label shows with `values`: its value, or its own text.
+    QString textFor(const ShownValues &values) const;
+    // Shows its value from `values`, a figure read with the unit; true where
+    // that changed its text.
+    bool showValues(const ShownValues &values);
+
     // Stands the text on this baseline, in the label's coordinates, instead
     // of hanging it from the top of the label's contents.
     void setBaseline(qreal y);
@@ -53,10 +67,12 @@ protected:
 
 private:
     const QStaticText &layout() const;
-    qreal condense() const;
-    QPointF textTopLeft() const;
+    // `text` laid out as the label lays out its own.
+    QStaticText laidOut(const QString &text) const;
+    qreal condense(const QStaticText &laidOut) const;
+    QPointF textTopLeft(const QStaticText &laidOut) const;
     // Font, colour, and the text's top-left at the origin, narrowed to fit.
-    void placeText(QPainter &painter) const;
+    void placeText(QPainter &painter, const QStaticText &laidOut) const;
     void updateAccessibleName();
 
     mutable QStaticText m_layout;
@@ -66,4 +82,6 @@ private:
     QString m_unit;
     std::optional<qreal> m_baseline;
     LabelRole m_role = LabelRole::Text;
+    ShownValue m_shows = ShownValue::None;
+    QString m_caption;
 };

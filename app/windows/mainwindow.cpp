@@ -3,16 +3,12 @@
 
 #include "windows/mainwindow.h"
 
-#include "bagdimensions.h"
-#include "layoutdiagram.h"
-#include "numberformat.h"
 #include "pagecontent.h"
 #include "platform/devicegeometry.h"
 #include "platform/windowbuffer.h"
 #include "platform/windowdecorations.h"
 #include "printing/systemprinter.h"
-#include "retainedsurface.h"
-#include "unitconstants.h"
+#include "shownvalues.h"
 #include "unitconversion.h"
 #include "widgets/builtinpicture.h"
 #include "widgets/clicklabel.h"
@@ -49,16 +45,18 @@ constexpr LabelLook PageButton { 0xFFFFFF, LabelFill::Colour, 0x0000FF };
 
 const LabelDesign MainLabels[] = {
     bar({ "Shape1", QRect(0, 3600, 3495, 75), Heading, Centre, Bar, "" }),
-    { "Label10", QRect(120, 3720, 1575, 1065), Heading, Centre, White,
-      QT_TRANSLATE_NOOP("LabelDesign", "DIAMETER OF OPENING") },
-    { "Diameter", QRect(1920, 4050, 855, 375), Heading, Right, White, "18",
-      QT_TRANSLATE_NOOP("LabelDesign", "Diameter of opening") },
+    wrapped({ "Label10", QRect(120, 3720, 1575, 1065), Heading, Centre, White,
+              QT_TRANSLATE_NOOP("LabelDesign", "DIAMETER OF OPENING") }),
+    showing(ShownValue::Diameter,
+            { "Diameter", QRect(1920, 4050, 855, 375), Heading, Right, White, "18",
+              QT_TRANSLATE_NOOP("LabelDesign", "Diameter of opening") }),
     unitLabel({ "lbl1", QRect(2820, 4050, 495, 345), Heading, Centre, White, "cm" }),
     bar({ "Shape3", QRect(0, 5160, 3495, 75), Heading, Centre, Bar, "" }),
     { "Label9", QRect(240, 5400, 1215, 345), Heading, Centre, White,
       QT_TRANSLATE_NOOP("LabelDesign", "LENGTH") },
-    { "Length", QRect(2040, 5400, 615, 375), Heading, Right, White, "79",
-      QT_TRANSLATE_NOOP("LabelDesign", "Bag length") },
+    showing(ShownValue::Length,
+            { "Length", QRect(2040, 5400, 615, 375), Heading, Right, White, "79",
+              QT_TRANSLATE_NOOP("LabelDesign", "Bag length") }),
     unitLabel({ "lbl2", QRect(2760, 5400, 495, 345), Heading, Centre, White, "cm" }),
     bar({ "Shape2", QRect(0, 6270, 3495, 75), Heading, Centre, Bar, "" }),
     bar({ "Shape4", QRect(0, 7800, 3495, 75), Heading, Centre, Bar, "" }),
@@ -87,27 +85,11 @@ const PageButtonDesign PageButtons[] = {
         QT_TRANSLATE_NOOP("LabelDesign", "SQUARE END (Optional)") } },
 };
 
-// The labels on the pages that show an allowance, which a unit switch
-// rewrites.
-struct PageLabel {
-    PageId page;
-    const char *name;
-};
-
-struct AllowanceLabel {
-    PageLabel label;
-    const char *AllowanceTexts::*text;
-};
-
-const AllowanceLabel AllowanceLabels[] = {
-    { { PageId::Layout, "lblTopBottomSeam" }, &AllowanceTexts::layoutTopBottomSeam },
-    { { PageId::Layout, "lblSideSeam" }, &AllowanceTexts::layoutSideSeam },
-    { { PageId::Steps1to4, "lblTopFoldover" }, &AllowanceTexts::topFoldover },
-    { { PageId::Steps1to4, "lblDogEarDimension" }, &AllowanceTexts::dogEarDimension },
-    { { PageId::Steps5to8, "lblTopDoubleFoldover" }, &AllowanceTexts::topDoubleFoldover },
-    { { PageId::Steps1to4, "lblTopBottomSeam" }, &AllowanceTexts::stepTwoSentence },
-    { { PageId::Steps5to8, "lblTopBottomSeam" }, &AllowanceTexts::stepFiveSentence },
-};
+// Ctrl+1 to Ctrl+5 open the pages in the order of their buttons.
+QKeySequence pageKeys(PageId page)
+{
+    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + int(page)));
+}
 
 QSlider *createSlider(const char *name, const QString &accessibleName, QRect twips,
                       SliderRange range, int position, QWidget *parent)
@@ -162,13 +144,12 @@ void describe(QWidget *widget, const QString &description)
 
 // What a screen reader says of the bag beside a slider when asked where it
 // is: the results a sighted user reads off the Layout page.
-QString keyResults(const BagDimensions &bag, const QString &unit)
+QString keyResults(const ShownValues &values, const QString &unit)
 {
     return MainWindow::tr("Material to cut %1 by %2 %5, finished bag %3 by %4 %5, drawstring %6 %5")
-        .arg(text(formatTwoDecimals(bag.materialWidth)),
-             text(formatTwoDecimals(bag.materialLength)), text(formatOneDecimal(bag.finishedWidth)),
-             text(formatOneDecimal(bag.finishedLength)), unit,
-             text(formatOneDecimal(bag.drawstringLength)));
+        .arg(text(values[ShownValue::MaterialWidth]), text(values[ShownValue::MaterialLength]),
+             text(values[ShownValue::FinishedWidth]), text(values[ShownValue::FinishedLength]),
+             unit, text(values[ShownValue::DrawstringLength]));
 }
 
 } // namespace
@@ -268,11 +249,11 @@ void MainWindow::buildControls()
     photograph->setGeometry(twipsToPixels(QRect(45, 60, 3420, 3480)));
     photograph->setAccessibleName(tr("Five finished drawstring bags on a cutting mat"));
 
-    for (const LabelDesign &design : MainLabels)
-        createDesignLabel(design, client);
-    client->findChild<QLabel *>(QStringLiteral("Label10"))->setWordWrap(true);
-    m_diameterValue = client->findChild<TextLabel *>(QStringLiteral("Diameter"));
-    m_lengthValue = client->findChild<TextLabel *>(QStringLiteral("Length"));
+    for (const LabelDesign &design : MainLabels) {
+        TextLabel *label = createDesignLabel(design, client);
+        if (design.shows != ShownValue::None)
+            m_valueLabels.push_back(label);
+    }
 
     const SliderRanges metric = sliderRangesFor(UnitSystem::Metric);
     m_diameterSlider = createSlider("DiameterSlider", tr("Diameter of opening"),
@@ -288,6 +269,7 @@ void MainWindow::buildControls()
 
     for (const PageButtonDesign &button : PageButtons) {
         auto *label = createDesignLabel<ClickLabel>(button.label, client);
+        label->setKeyBinding(pageKeys(button.page));
         connect(label, &ClickLabel::clicked, this, [this, id = button.page] { showPage(id); });
     }
 
@@ -360,67 +342,35 @@ UnitSystem MainWindow::unitSystem() const
 
 void MainWindow::calculateBag()
 {
-    const UnitSystem system = unitSystem();
-    const UnitConstants units = unitConstantsFor(system);
-    PageWindow *layoutPage = page(PageId::Layout);
-    PageWindow *stepsPage = page(PageId::Steps1to4);
-    RetainedSurface &surface = *layoutPage->surface();
-    surface.clearSurface();
-
     // The thumb's position, which during a drag runs ahead of the value.
-    const int diameter = m_diameterSlider->sliderPosition();
-    const int length = m_lengthSlider->sliderPosition();
-    // Screen readers hear each value with its unit, which the screen shows beside it.
-    const QString unit = QString::fromLatin1(unitTextFor(system));
-    m_diameterValue->setValueText(text(formatWholeNumber(diameter)), unit);
-    m_lengthValue->setValueText(text(formatWholeNumber(length)), unit);
-
-    const BagDimensions bag = computeBagDimensions(system, diameter, length);
-    describeSliders(bag, unit);
-    const auto write = [&unit](PageWindow *page, const char *label, const std::string &value) {
-        page->setLabelText(label, text(value), unit);
-    };
-    write(layoutPage, "MaterialWidthValue", formatTwoDecimals(bag.materialWidth));
-    write(layoutPage, "MaterialLengthValue", formatTwoDecimals(bag.materialLength));
-    write(layoutPage, "FinishedWidthValue", formatOneDecimal(bag.finishedWidth));
-    write(layoutPage, "FinishedLengthValue", formatOneDecimal(bag.finishedLength));
-    write(layoutPage, "Diameter", formatWholeNumber(diameter));
-    write(layoutPage, "PerspectiveLength", formatWholeNumber(bag.finishedLength));
-    write(layoutPage, "DrawstringLength", formatOneDecimal(bag.drawstringLength));
-    write(stepsPage, "WidthTotal", formatOneDecimal(bag.materialWidth));
-    write(stepsPage, "WidthLeft", formatOneDecimal(bag.halfWidth));
-    write(stepsPage, "WidthRight", formatOneDecimal(bag.halfWidth));
-
-    drawLayoutDiagram(surface, units, bag);
-    layoutPage->update(surface.changedArea());
+    ShownValues values = shownValues(unitSystem(), m_diameterSlider->sliderPosition(),
+                                     m_lengthSlider->sliderPosition());
+    values.unitSystemTextsChosen = m_unitSystemChosen;
+    for (TextLabel *label : m_valueLabels)
+        label->showValues(values);
+    describeSliders(values);
+    // Hidden pages too, so a page shows current values the moment it is shown.
+    for (PageId id : AllPages)
+        page(id)->showValues(values);
 }
 
-void MainWindow::describeSliders(const BagDimensions &bag, const QString &unit)
+void MainWindow::describeSliders(const ShownValues &values)
 {
-    const QString spokenUnit = unit.trimmed();
-    m_diameterSlider->setProperty(ValueTextProperty, m_diameterValue->text() + u' ' + spokenUnit);
-    m_lengthSlider->setProperty(ValueTextProperty, m_lengthValue->text() + u' ' + spokenUnit);
-    const QString results = keyResults(bag, spokenUnit);
+    const QString unit = text(values[ShownValue::Unit]).trimmed();
+    const QString diameter = text(values[ShownValue::Diameter]);
+    const QString length = text(values[ShownValue::Length]);
+    m_diameterSlider->setProperty(ValueTextProperty, diameter + u' ' + unit);
+    m_lengthSlider->setProperty(ValueTextProperty, length + u' ' + unit);
+    const QString results = keyResults(values, unit);
     describe(m_diameterSlider, results);
     describe(m_lengthSlider, results);
     // After a unit switch the focus is on the option chosen, which then
     // tells the converted positions.
-    QRadioButton *chosen = unitSystem() == UnitSystem::Imperial ? m_imperialOption : m_metricOption;
+    QRadioButton *chosen
+        = values.system == UnitSystem::Imperial ? m_imperialOption : m_metricOption;
     QRadioButton *other = chosen == m_imperialOption ? m_metricOption : m_imperialOption;
-    describe(chosen,
-             tr("Diameter %1 %3, length %2 %3")
-                 .arg(m_diameterValue->text(), m_lengthValue->text(), spokenUnit));
+    describe(chosen, tr("Diameter %1 %3, length %2 %3").arg(diameter, length, unit));
     describe(other, QString());
-}
-
-void MainWindow::updateLabels(const QString &unitText)
-{
-    for (TextLabel *label : findChildren<TextLabel *>()) {
-        if (label->role() == LabelRole::Unit)
-            label->setText(unitText);
-    }
-    for (PageId id : AllPages)
-        page(id)->setUnitText(unitText);
 }
 
 void MainWindow::switchUnits(UnitSystem target)
@@ -434,13 +384,8 @@ void MainWindow::switchUnits(UnitSystem target)
     otherOption->setChecked(false);
     targetOption->setChecked(true);
 
-    updateLabels(QString::fromLatin1(unitTextFor(target)));
-
-    const AllowanceTexts texts = allowanceTextsFor(target);
-    for (const AllowanceLabel &allowance : AllowanceLabels) {
-        page(allowance.label.page)
-            ->setLabelText(allowance.label.name, QString::fromLatin1(texts.*allowance.text));
-    }
+    // From now on the unit and allowance labels show the chosen system's texts.
+    m_unitSystemChosen = true;
 
     // The sliders still stand in the system being left.
     const UnitSystem from
@@ -466,13 +411,11 @@ void MainWindow::switchUnits(UnitSystem target)
 
 void MainWindow::buildShortcuts()
 {
-    // Ctrl+1 to Ctrl+5 open the pages in the order of their buttons, and
-    // Ctrl+P prints the page shown, from the main window or the page alike.
-    int key = Qt::Key_1;
+    // The page buttons' keys, and Ctrl+P prints the page shown, from the
+    // main window or the page alike.
     for (const PageButtonDesign &button : PageButtons) {
-        const QKeySequence keys(Qt::CTRL | Qt::Key(key++));
-        findChild<ClickLabel *>(QLatin1StringView(button.label.name))->setKeyBinding(keys);
-        auto *shortcut = new QShortcut(keys, this, [this, id = button.page] { showPage(id); });
+        auto *shortcut = new QShortcut(pageKeys(button.page), this,
+                                       [this, id = button.page] { showPage(id); });
         shortcut->setContext(Qt::ApplicationShortcut);
     }
     auto *print = new QShortcut(PageWindow::printKeys(), this, this, &MainWindow::printShownPage);
@@ -516,8 +459,8 @@ void MainWindow::printShownPage()
     PageWindow *shown = page(m_currentPage);
     if (!shown->isVisible())
         return;
-    if (auto *print = qobject_cast<ClickLabel *>(shown->label("PrintThisForm")))
-        print->click();
+    if (shown->printable())
+        shown->printThisForm();
     else
         shown->tellScreenReaders(tr("This page has nothing to print."));
 }

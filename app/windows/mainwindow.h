@@ -13,8 +13,9 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <vector>
 
-struct BagDimensions;
+struct ShownValues;
 class ClickLabel;
 class PagePrinter;
 class PageWindow;
@@ -53,11 +54,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Shows the values of the sliders' positions on every window, hidden
+    // pages too, and has the diagram drawn.
     void calculateBag();
     void hideForms();
-    // Writes the unit's text into every unit label; the labels show their
-    // design captions until the first switch.
-    void updateLabels(const QString &unitText);
     void buildControls();
     void buildMenus();
     void buildShortcuts();
@@ -77,7 +77,7 @@ private:
     // The frame the window manager gives a page, in device pixels.
     QMargins pageFrameMargins(PageWindow *page);
     // What screen readers hear of the sliders and the unit choice.
-    void describeSliders(const BagDimensions &bag, const QString &unit);
+    void describeSliders(const ShownValues &values);
     void switchUnits(UnitSystem target);
     void showAbout();
     UnitSystem unitSystem() const;
@@ -89,13 +89,15 @@ private:
     // Application state; the unit system is the unit options' selection.
     PageId m_currentPage = PageId::Layout;
     bool m_startUpPageShown = false;
+    // Whether the user has picked a unit system yet; until then the unit and
+    // allowance labels keep their design captions.
+    bool m_unitSystemChosen = false;
     QDeadlineTimer m_menuBarOnActivation; // F10 pressed on a page, until then
     QPointer<QWidget> m_keyboardBeforeMenus;
 
     // The controls that the procedures write to; each carries its design
     // name as its objectName().
-    TextLabel *m_diameterValue = nullptr;
-    TextLabel *m_lengthValue = nullptr;
+    std::vector<TextLabel *> m_valueLabels; // those that show a value
     QSlider *m_diameterSlider = nullptr;
     QSlider *m_lengthSlider = nullptr;
     QRadioButton *m_metricOption = nullptr;

@@ -3,6 +3,7 @@
 
 #include "windows/pagewindow.h"
 
+#include "layoutdiagram.h"
 #include "pagepicture.h"
 #include "picturerenderer.h"
 #include "platform/devicegeometry.h"
@@ -66,20 +67,30 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         m_surface = std::make_unique<RetainedSurface>(ClientSize, palette().color(QPalette::Base));
 
     // Created from the bottom of the stack up, so later labels lie on top.
+    ClickLabel *print = nullptr;
     for (const LabelDesign &design : content.labels) {
         TextLabel *label = nullptr;
-        if (design.opens) {
+        switch (design.role) {
+        case LabelRole::Link: {
             auto *link = createDesignLabel<ClickLabel>(design, this);
             // The desktop opens the address; whether it can is its business.
             const QUrl address(QString::fromLatin1(design.opens));
             connect(link, &ClickLabel::clicked, this,
                     [address] { QDesktopServices::openUrl(address); });
             label = link;
-        } else if (qstrcmp(design.name, "PrintThisForm") == 0) {
-            label = createDesignLabel<ClickLabel>(design, this);
-        } else {
-            label = createDesignLabel(design, this);
+            break;
         }
+        case LabelRole::Print:
+            label = print = createDesignLabel<ClickLabel>(design, this);
+            break;
+        default:
+            label = createDesignLabel(design, this);
+            break;
+        }
+        if (design.role == LabelRole::Title)
+            m_title = label;
+        if (design.shows != ShownValue::None)
+            m_valueLabels.push_back(label);
         m_labels.insert(label->objectName(), label);
     }
     setAccessibleName(title());
@@ -93,9 +104,12 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     m_pageText->setGeometry(
         QRect(twipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
 
-    if (auto *print = qobject_cast<ClickLabel *>(label("PrintThisForm"))) {
+    if (print) {
         m_print = new PrintSequence(
-            this, documentName(title()), [this](QPainter &painter) { renderForPaper(painter); },
+            this, documentName(title()),
+            [this](QPainter &painter, const ShownValues &values) {
+                renderForPaper(painter, values);
+            },
             printer);
         // PRINT is not there while a job is under way, so a second click meets
         // the page beneath it.
@@ -122,7 +136,7 @@ PageWindow::~PageWindow() = default;
 
 QString PageWindow::title() const
 {
-    return label("Label1")->text();
+    return m_title->text();
 }
 
 QLabel *PageWindow::label(const char *name) const
@@ -130,26 +144,19 @@ QLabel *PageWindow::label(const char *name) const
     return m_labels.value(QLatin1StringView(name));
 }
 
-void PageWindow::setLabelText(const char *name, const QString &text, const QString &unit)
+void PageWindow::showValues(const ShownValues &values)
 {
-    TextLabel *target = m_labels.value(QLatin1StringView(name));
-    // A name the page does not have is a fault of the program, never of the user.
-    Q_ASSERT_X(target, "PageWindow::setLabelText", name);
-    if (!target) {
-        qWarning("PageWindow: no label %s on %s", name, m_content.windowName);
-        return;
+    m_values = values;
+    bool changed = false;
+    for (TextLabel *label : m_valueLabels)
+        changed |= label->showValues(values);
+    if (changed)
+        m_pageText->sourceChanged();
+    if (m_surface) {
+        m_surface->clearSurface();
+        drawLayoutDiagram(*m_surface, unitConstantsFor(values.system), values.bag);
+        update(m_surface->changedArea());
     }
-    target->setValueText(text, unit);
-    m_pageText->sourceChanged();
-}
-
-void PageWindow::setUnitText(const QString &unitText)
-{
-    for (TextLabel *label : std::as_const(m_labels)) {
-        if (label->role() == LabelRole::Unit)
-            label->setText(unitText);
-    }
-    m_pageText->sourceChanged();
 }
 
 PageText PageWindow::pageText()
@@ -162,9 +169,9 @@ PageText PageWindow::pageText()
     const QPointF pictureOrigin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
     std::vector<OverlaidText> overlays;
     for (const TextLabel *label : std::as_const(m_labels)) {
-        const QString name = label->objectName();
-        if (label->isHidden() || label->text().trimmed().isEmpty() || name == u"Label1"
-            || name == u"PrintThisForm" || label->role() == LabelRole::Bar)
+        const LabelRole role = label->role();
+        if (label->isHidden() || label->text().trimmed().isEmpty() || role == LabelRole::Title
+            || role == LabelRole::Print || role == LabelRole::Bar)
             continue;
         const QRectF box = QRectF(label->geometry()).translated(-pictureOrigin);
         overlays.push_back(
@@ -178,7 +185,7 @@ PageText PageWindow::pageText()
 void PageWindow::printThisForm()
 {
     if (m_print)
-        m_print->start();
+        m_print->start(m_values);
 }
 
 bool PageWindow::focusNextPrevChild(bool next)
@@ -217,17 +224,27 @@ void PageWindow::tellScreenReaders(const QString &text)
     m_notice->say(text);
 }
 
-void PageWindow::renderForPaper(QPainter &painter)
+void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) const
 {
     // QWidget::render() would hand a printer one big bitmap of the page.
     // Drawing the page and its labels here keeps shapes and text as vectors.
     painter.save();
     painter.setClipRect(rect(), Qt::IntersectClip);
-    paintPage(painter, Medium::Paper, rect());
+    // The diagram's surface lays the page's background itself. The screen's
+    // may show another bag by now, so the values' bag is drawn afresh.
+    if (m_surface) {
+        RetainedSurface diagram(ClientSize, palette().color(QPalette::Base));
+        drawLayoutDiagram(diagram, unitConstantsFor(values.system), values.bag);
+        diagram.paintVectors(painter);
+    } else {
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+    }
+    paintPicture(painter, Medium::Paper, rect());
+    paintLines(painter);
     const auto labels = findChildren<TextLabel *>(Qt::FindDirectChildrenOnly);
     for (const TextLabel *label : labels) {
-        if (!label->isHidden() && label->objectName() != QLatin1StringView("PrintThisForm"))
-            paintLabel(painter, *label);
+        if (!label->isHidden() && label->role() != LabelRole::Print)
+            paintLabel(painter, *label, label->textFor(values));
     }
     painter.restore();
 }
@@ -235,29 +252,25 @@ void PageWindow::renderForPaper(QPainter &painter)
 void PageWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintPage(painter, Medium::Screen, event->rect());
-}
-
-void PageWindow::paintPage(QPainter &painter, Medium medium, const QRect &repainted)
-{
     // The diagram's surface lays the page's background itself.
-    if (!m_surface) {
-        painter.fillRect(rect(), palette().color(QPalette::Base));
-    } else if (medium == Medium::Paper) {
-        m_surface->paintVectors(painter);
-    } else {
+    if (m_surface) {
         m_surface->setDevicePixelRatio(devicePixelRatioF());
         m_surface->paint(painter);
+    } else {
+        painter.fillRect(rect(), palette().color(QPalette::Base));
     }
+    paintPicture(painter, Medium::Screen, event->rect());
+    paintLines(painter);
+}
 
-    paintPicture(painter, medium, repainted);
-
+void PageWindow::paintLines(QPainter &painter) const
+{
     painter.setPen(QPen(Qt::black, 1));
     for (const PlainLine &line : m_content.lines)
         painter.drawLine(twipsToPixels(line.from), twipsToPixels(line.to));
 }
 
-void PageWindow::paintPicture(QPainter &painter, Medium medium, const QRect &repainted)
+void PageWindow::paintPicture(QPainter &painter, Medium medium, const QRect &repainted) const
 {
     const QPointF origin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
     painter.save();
@@ -275,7 +288,7 @@ void PageWindow::paintPicture(QPainter &painter, Medium medium, const QRect &rep
     painter.restore();
 }
 
-void PageWindow::paintLabel(QPainter &painter, const TextLabel &label)
+void PageWindow::paintLabel(QPainter &painter, const TextLabel &label, const QString &text)
 {
     // The labels of the pages are plain single-line texts with at most a
     // fill and a one-pixel border, drawn as QLabel draws them on screen.
@@ -288,7 +301,7 @@ void PageWindow::paintLabel(QPainter &painter, const TextLabel &label)
     painter.setPen(QPen(label.palette().color(QPalette::WindowText), 1));
     if (label.frameShape() == QFrame::Box)
         painter.drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
-    label.drawTextAsOnScreen(painter);
+    label.drawTextAsOnScreen(painter, text);
     painter.restore();
 }
 

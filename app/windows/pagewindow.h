@@ -5,6 +5,7 @@
 
 #include "pagecontent.h"
 #include "readingorder.h"
+#include "shownvalues.h"
 
 #include <QHash>
 #include <QKeySequence>
@@ -40,12 +41,10 @@ public:
     QString title() const;
 
     QLabel *label(const char *name) const;
-    // Writes a label; a value label's unit, which stands in a label of its
-    // own, goes with it to screen readers.
-    void setLabelText(const char *name, const QString &text, const QString &unit = {});
-
-    // Writes the unit's text into every label of the page that shows the unit.
-    void setUnitText(const QString &unitText);
+    // Shows the page's values, and on the Layout page draws the diagram of
+    // their bag.
+    void showValues(const ShownValues &values);
+    const ShownValues &values() const { return m_values; }
 
     // The Layout page's diagram surface; null on every other page.
     RetainedSurface *surface() const { return m_surface.get(); }
@@ -54,15 +53,17 @@ public:
     // `frameTopLeft`, in device pixels.
     void placeFrameAt(QPoint frameTopLeft);
 
-    // Hides PRINT and prints the page on the default printer, as its print
-    // sequence does. The windows go on meanwhile; PRINT shows again when the
-    // job is done or has failed.
+    // Whether the page has a PRINT label.
+    bool printable() const { return m_print != nullptr; }
+    // Hides PRINT and prints the page with its values as they are now on the
+    // default printer, as its print sequence does. The windows go on
+    // meanwhile; PRINT shows again when the job is done or has failed.
     void printThisForm();
     // Says `text` to screen readers alone, as a notification of the page.
     void tellScreenReaders(const QString &text);
-    // Draws the page as it looks on screen, but as vectors and without its
-    // PRINT label, for paper.
-    void renderForPaper(QPainter &painter);
+    // Draws the page as the screen shows it with `values`, but as vectors
+    // and without its PRINT label, for paper.
+    void renderForPaper(QPainter &painter, const ShownValues &values) const;
 
 signals:
     // Tab (`forward`) or Shift+Tab was pressed on the page, which has no
@@ -82,17 +83,20 @@ protected:
 private:
     enum class Medium { Screen, Paper };
     // `repainted` is the area to repaint, in the window's logical pixels.
-    void paintPage(QPainter &painter, Medium medium, const QRect &repainted);
-    void paintPicture(QPainter &painter, Medium medium, const QRect &repainted);
-    static void paintLabel(QPainter &painter, const TextLabel &label);
+    void paintPicture(QPainter &painter, Medium medium, const QRect &repainted) const;
+    void paintLines(QPainter &painter) const;
+    static void paintLabel(QPainter &painter, const TextLabel &label, const QString &text);
     // The page's text for screen readers, with the labels as they read now.
     PageText pageText();
 
     const PageContent &m_content;
+    ShownValues m_values;
     PrintSequence *m_print = nullptr; // on a page with PRINT
     std::unique_ptr<RetainedSurface> m_surface;
     std::unique_ptr<PictureRenderer> m_picture;
     QHash<QString, TextLabel *> m_labels;
+    std::vector<TextLabel *> m_valueLabels; // those that show a value
+    TextLabel *m_title = nullptr;
     ScreenReaderText *m_pageText = nullptr;
     SpokenNotice *m_notice = nullptr;
     std::unique_ptr<ReadingOrder> m_readingOrder;

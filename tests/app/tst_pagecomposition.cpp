@@ -101,7 +101,7 @@ QImage renderForPaper(PageWindow *window)
     QImage paper(window->size(), QImage::Format_RGB32);
     paper.fill(Qt::white);
     QPainter painter(&paper);
-    window->renderForPaper(painter);
+    window->renderForPaper(painter, window->values());
     return paper;
 }
 

@@ -5,7 +5,6 @@
 #include "pagedriver.h"
 #include "printing/backgroundcall.h"
 #include "printing/pageprinter.h"
-#include "printing/recordeddrawing.h"
 #include "printing/systemprinter.h"
 
 #include <QAccessible>
@@ -17,6 +16,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,23 +145,14 @@ int countPixels(const QImage &image, QRgb colour)
     return count;
 }
 
-// The page as renderForPaper() draws it onto an image; `recorded`: drawn
-// first into a recording at a printer's resolution and then again from it,
-// as a page goes to paper.
-QImage paperImage(PageWindow *page, bool recorded = true)
+// The page as renderForPaper() draws it onto an image, with `values` or with
+// those it shows.
+QImage paperImage(PageWindow *page, const ShownValues *values = nullptr)
 {
     QImage paper(page->size(), QImage::Format_ARGB32);
     paper.fill(Qt::green);
     QPainter painter(&paper);
-    if (!recorded) {
-        page->renderForPaper(painter);
-        return paper;
-    }
-    RecordedDrawing recording(page->size(), 1200);
-    QPainter recorder(&recording);
-    page->renderForPaper(recorder);
-    recorder.end();
-    recording.replay(painter);
+    page->renderForPaper(painter, values ? *values : page->values());
     return paper;
 }
 
@@ -241,6 +232,8 @@ private slots:
     void paperLeavesOutThePrintLabel_data();
     void paperLeavesOutThePrintLabel();
     void paperCarriesTheDiagram();
+    void paperShowsTheValuesGiven_data();
+    void paperShowsTheValuesGiven();
     void printedPdfHasThePapersSizeAndText();
     void screenReadersHearWhatPrintDid();
     void faultsAreReported_data();
@@ -316,8 +309,6 @@ void tst_Printing::paperLeavesOutThePrintLabel()
     const QImage paper = paperImage(shown);
     QCOMPARE(countPixels(paper, 0xFFC0C0), 0);
     QVERIFY(countPixels(paper, 0xFFFF00) > 500);
-    // The recording kept every call: drawn again, it is the page drawn directly.
-    QCOMPARE(paper, paperImage(shown, false));
     // And the page on screen still has its PRINT label.
     QImage screen(shown->size(), QImage::Format_ARGB32);
     shown->render(&screen);
@@ -330,6 +321,29 @@ void tst_Printing::paperCarriesTheDiagram()
     const QImage paper = paperImage(m_main->page(PageId::Layout));
     QCOMPARE(paper.pixel(133, 400) & 0xFFFFFF, 0xFF0000u);
     QCOMPARE(paper.pixel(473, 400) & 0xFFFFFF, 0xFF0000u);
+}
+
+void tst_Printing::paperShowsTheValuesGiven_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("Layout, with its diagram") << int(PageId::Layout);
+    QTest::newRow("Steps 1 to 4") << int(PageId::Steps1to4);
+}
+
+void tst_Printing::paperShowsTheValuesGiven()
+{
+    QFETCH(int, page);
+    // The values at a press, then the page moves on to others, and to
+    // imperial units: the paper drawn from the pressed values is the page
+    // as it was, labels, units and diagram alike.
+    PageWindow *shown = m_main->page(PageId(page));
+    const ShownValues pressed = shown->values();
+    const QImage atThePress = paperImage(shown);
+    diameterSlider(*m_main)->setValue(60);
+    m_main->findChild<QRadioButton *>(QStringLiteral("optImperial"))->setChecked(true);
+    QCOMPARE(shown->values().system, UnitSystem::Imperial);
+    QVERIFY(paperImage(shown) != atThePress);
+    QCOMPARE(paperImage(shown, &pressed), atThePress);
 }
 
 void tst_Printing::printedPdfHasThePapersSizeAndText()

@@ -85,11 +85,13 @@ void tst_TextLabel::tooWideTextIsNarrowedToFit()
     };
     QImage screen = blank();
     label.render(&screen, inLabel.topLeft(), QRegion(), QWidget::RenderFlags());
+    // Paper may get a text the label no longer shows, laid out for itself.
+    label.setText(QStringLiteral("l"));
     QImage paper = blank();
     {
         QPainter painter(&paper);
         painter.translate(inLabel.topLeft());
-        label.drawTextAsOnScreen(painter);
+        label.drawTextAsOnScreen(painter, text);
     }
 
     const QRect onPaper = inkOf(paper);
