@@ -4,28 +4,39 @@
 #pragma once
 
 #include "pageid.h"
+#include "paragraph.h"
 #include "pictureitems.h"
 
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QPainter;
 
 // How the pictures are made: each page's picture is data, a PagePicture whose
-// items (pictureitems.h) are written out in pictures/<page>picture.cpp with the
-// drawing's own coordinates. pictureFor hands out the five pictures, built
-// once; renderPagePicture gives one to PictureRenderer, which paints the items
-// in order with a QPainter, its text lines laid out once (laidouttext.h) and
-// justified lines with textlayout.h. A page keeps a renderer for its picture.
+// items (pictureitems.h) and paragraphs (paragraph.h) are written out in
+// pictures/<page>picture.cpp with the drawing's own coordinates. pictureFor
+// hands out the five pictures, built once; renderPagePicture gives one to
+// PictureRenderer, which paints the items in order with a QPainter, its text
+// lines laid out once (laidouttext.h) and justified lines with textlayout.h.
+// A page keeps a renderer for its picture.
+
+// What a picture is written of: the items it draws and its paragraphs, each
+// in its place in the drawing order.
+using PicturePart = std::variant<PictureItem, Paragraph>;
 
 // A page's fixed picture: its size and its items in drawing order, in picture
-// units of 1/2540 inch. Where no item paints, the picture is transparent. Its
-// text lines come in the order they are read, which screen readers follow
-// (readingorder.h).
+// units of 1/2540 inch, each paragraph's lines standing in its place. Where
+// no item paints, the picture is transparent. The paragraphs are kept as
+// written too, in the order they are read, which is the order they are
+// drawn in: screen readers follow it (readingorder.h).
 struct PagePicture {
+    PagePicture(double width, double height, std::vector<PicturePart> parts);
+
     double width = 0;
     double height = 0;
     std::vector<PictureItem> items;
+    std::vector<Paragraph> paragraphs;
 };
 
 const PagePicture &pictureFor(PageId page);

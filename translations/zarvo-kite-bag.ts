@@ -252,142 +252,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>I wrote this free program to provide a quick and simple way</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>to make an excellent drawstring bag for hauling anything you wish.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>As with my other programs, I created this program to give</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>back to the kite community what I have received from it.   This</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>program is emailware.  Send me a message to let me know what</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>city and country you live in and if you wish, you can send a picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>of your bag!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If you have never sewn before, this is a great project to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tackle as your first sewing experience.  It will probably take one</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hour to make your first bag, with the subsequent ones being made</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in under 20 minutes.   The best thing to do is just jump into this and</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>follow the steps.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>My website can be found at</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kite flyers who sew,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>all around the world</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Refer to the layout below to determine the size of rectangular material that you will</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>require to complete this project.  You can make your rectangle out of a single piece of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>material or you can make something from the scraps that you have lying around.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I will leave it up to you to determine what type and weight of fabric will be suitable for</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>your application.   The drawstring cord is typically ¼ inch in diameter.   If you are using a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>drawstring that is significantly smaller or larger than this value then you may have to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>adjust the top fold-over dimension.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Each side seam and bottom seam allowance =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Top foldover seam allowance =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This program automatically</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>adds the seam allowances.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MATERIAL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>REQUIRED</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FINISHED BAG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(FLAT)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(PERSPECTIVE)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drawstring Length =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To give a professional look to the bag you can square off the bottom corners.   Depending</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on how far from the corner you stitch, you will lose some volume inside the bag.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Immediately after Step 7 do the following:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -408,218 +272,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>- turn bag 90° so that the side seam is facing up.  Flatten out the bag as shown.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You will notice that the two bottom corners of the bag will want to end in peaks.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fold one peak up and fold the other flat (it will look like the jaws of an alligator).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- sew a straight stitch across the dotted lines as shown.   When stitching the “top</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>jaw” make sure that the bottom and side seams are aligned one above the other.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- return to Step 8 to turn bag right side out.   The bag will now have squared off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>corners.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fold top over</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>and straight stitch as shown.   Make sure that you do not</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stitch through the drawstring!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Determine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>midpoint of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>width and fold in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>half, with inside</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>of bag still</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>facing you.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stitching</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>required in this</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>step.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Starting at the</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>top of the bag,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>straight stitch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the vertical</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seam, making</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sure that you</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>strongly stitch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the top (folded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>over) portion.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>That area is</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>under the most</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stress.  Make</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>don&apos;t stitch the</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>drawstring!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Straight stitch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bottom of</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the bag.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If you wish to</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>square off the</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bottom corners</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>see the optional</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>step then return</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>here.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reach inside</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bag and grab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bottom and pull</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>right side out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Near the bag,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tie both</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>drawstrings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>together with an</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>overhand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(granny) knot.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You are done!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,35 +280,186 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Lay material so that top is away from you and inside of material is facing</source>
+        <source>My website can be found at %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>up on table.</source>
+        <source>I wrote this free program to provide a quick and simple way
+to make an excellent drawstring bag for hauling anything you wish.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>and straight stitch seam.  This gives you a double</source>
+        <source>As with my other programs, I created this program to give
+back to the kite community what I have received from it.   This
+program is emailware.  Send me a message to let me know what
+city and country you live in and if you wish, you can send a picture
+of your bag!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>thickness of material (for durability) where drawstring will slide.</source>
+        <source>If you have never sewn before, this is a great project to
+tackle as your first sewing experience.  It will probably take one
+hour to make your first bag, with the subsequent ones being made
+in under 20 minutes.   The best thing to do is just jump into this and
+follow the steps.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fold corners in at 45° angle and straight stitch vertical and horizontal seams.</source>
+        <source>Kite flyers who sew,
+all around the world</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>You can combine Steps 2 and 3 into one step if you wish.</source>
+        <source>Refer to the layout below to determine the size of rectangular material that you will
+require to complete this project.  You can make your rectangle out of a single piece of
+material or you can make something from the scraps that you have lying around.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Determine middle of drawstring and middle of material width.  Straight stitch</source>
+        <source>I will leave it up to you to determine what type and weight of fabric will be suitable for
+your application.   The drawstring cord is typically ¼ inch in diameter.   If you are using a
+drawstring that is significantly smaller or larger than this value then you may have to
+adjust the top fold-over dimension.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the drawstring to the upper half of folded top.   This anchors the drawstring.</source>
+        <source>Each side seam and bottom seam allowance = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top foldover seam allowance = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This program automatically
+adds the seam allowances.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MATERIAL
+REQUIRED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FINISHED BAG
+(FLAT)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FINISHED BAG
+(PERSPECTIVE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drawstring Length = %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To give a professional look to the bag you can square off the bottom corners.   Depending
+on how far from the corner you stitch, you will lose some volume inside the bag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- turn bag 90° so that the side seam is facing up.  Flatten out the bag as shown.
+You will notice that the two bottom corners of the bag will want to end in peaks.
+Fold one peak up and fold the other flat (it will look like the jaws of an alligator).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- sew a straight stitch across the dotted lines as shown.   When stitching the “top
+jaw” make sure that the bottom and side seams are aligned one above the other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- return to Step 8 to turn bag right side out.   The bag will now have squared off
+corners.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold top over %1 and straight stitch as shown.   Make sure that you do not
+stitch through the drawstring!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determine
+midpoint of
+width and fold in
+half, with inside
+of bag still
+facing you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no
+stitching
+required in this
+step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting at the
+top of the bag,
+straight stitch
+the vertical
+seam, making
+sure that you
+strongly stitch
+the top (folded
+over) portion.
+That area is
+under the most
+stress.  Make
+sure that you
+don&apos;t stitch the
+drawstring!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Straight stitch
+the bottom of
+the bag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you wish to
+square off the
+bottom corners
+see the optional
+step then return
+here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reach inside
+bag and grab
+bottom and pull
+right side out.
+Near the bag,
+tie both
+drawstrings
+together with an
+overhand
+(granny) knot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lay material so that top is away from you and inside of material is facing
+up on table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold top over %1 and straight stitch seam.  This gives you a double
+thickness of material (for durability) where drawstring will slide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fold corners in at 45° angle and straight stitch vertical and horizontal seams.
+You can combine Steps 2 and 3 into one step if you wish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Determine middle of drawstring and middle of material width.  Straight stitch
+the drawstring to the upper half of folded top.   This anchors the drawstring.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

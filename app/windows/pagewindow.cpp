@@ -163,23 +163,12 @@ PageText PageWindow::pageText()
 {
     // Measured when a screen reader first reads the page, not at start-up.
     if (!m_readingOrder)
-        m_readingOrder = std::make_unique<ReadingOrder>(pictureFor(m_content.id));
-    // Every label the page shows over its picture but its title, which is
-    // the window's name, and PRINT, which is a button.
-    const QPointF pictureOrigin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
-    std::vector<OverlaidText> overlays;
-    for (const TextLabel *label : std::as_const(m_labels)) {
-        const LabelRole role = label->role();
-        if (label->isHidden() || label->text().trimmed().isEmpty() || role == LabelRole::Title
-            || role == LabelRole::Print || role == LabelRole::Bar)
-            continue;
-        const QRectF box = QRectF(label->geometry()).translated(-pictureOrigin);
-        overlays.push_back(
-            { label->text(),
-              QRectF(box.topLeft() / PixelsPerPictureUnit, box.size() / PixelsPerPictureUnit),
-              label->meaning(), label->role() == LabelRole::Unit });
-    }
-    return m_readingOrder->pageText(std::move(overlays));
+        m_readingOrder = std::make_unique<ReadingOrder>(pictureFor(m_content.id), m_content);
+    // Each label read as the values given to the page make it.
+    return m_readingOrder->pageText([this](const char *name) {
+        const auto *shown = static_cast<const TextLabel *>(label(name));
+        return shown ? shown->textFor(m_values) : QString();
+    });
 }
 
 void PageWindow::printThisForm()

@@ -16,50 +16,51 @@ QRgb textColour(Ground ground)
 
 } // namespace
 
-std::vector<PictureItem> colourLegend()
+std::vector<PicturePart> colourLegend()
 {
-    TextLine red { QPointF(9684, 582),
-                   pictureText(QT_TRANSLATE_NOOP("PagePicture", "RED = OUTSIDE OF BAG")),
-                   CharacterHeight::Pt10, true, Black };
-    // Set in Arial's outlines rather than in hinted screen glyphs, this text
-    // is a little wider than its box was drawn for and would touch the box's
-    // right side: it ends as far inside the box as the blue one does.
-    red.endsAt = 13853 - 43;
     return {
         FabricPiece { pictureBox(337, 143, 4509, 788), Inside },
-        TextLine { QPointF(476, 609),
-                   pictureText(QT_TRANSLATE_NOOP("PagePicture", "BLUE = INSIDE OF BAG")),
-                   CharacterHeight::Pt10, true, White },
+        Paragraph { .text = pictureText(QT_TRANSLATE_NOOP("PagePicture", "BLUE = INSIDE OF BAG")),
+                    .start = QPointF(476, 609),
+                    .bold = true,
+                    .colour = White },
         FabricPiece { pictureBox(9531, 140, 13853, 785), Outside },
-        red,
+        // Set in Arial's outlines rather than in hinted screen glyphs, this
+        // text is a little wider than its box was drawn for and would touch
+        // the box's right side: it ends as far inside the box as the blue one
+        // does.
+        Paragraph { .text = pictureText(QT_TRANSLATE_NOOP("PagePicture", "RED = OUTSIDE OF BAG")),
+                    .start = QPointF(9684, 582),
+                    .bold = true,
+                    .endsAt = 13853 - 43 },
     };
 }
 
-TextLine stepHeading(int step, QPointF baseline, Ground ground)
+Paragraph stepHeading(int step, QPointF baseline, Ground ground)
 {
-    return TextLine { baseline, pictureText(QT_TRANSLATE_NOOP("PagePicture", "STEP %1")).arg(step),
-                      CharacterHeight::Pt14, true, ground == Ground::Blue ? Heading : Black };
+    return { .text = pictureText(QT_TRANSLATE_NOOP("PagePicture", "STEP %1")).arg(step),
+             .start = baseline,
+             .size = CharacterHeight::Pt14,
+             .bold = true,
+             .colour = ground == Ground::Blue ? Heading : Black };
 }
 
-TextLine instruction(QPointF baseline, const char *utf8, Ground ground,
-                     std::optional<double> endsAt)
+Paragraph instructions(QPointF firstBaseline, const char *utf8, Ground ground)
 {
-    TextLine line { baseline, pictureText(utf8), CharacterHeight::Pt9, false, textColour(ground) };
-    line.endsAt = endsAt;
-    return line;
+    return { .text = pictureText(utf8),
+             .start = firstBaseline,
+             .size = CharacterHeight::Pt9,
+             .colour = textColour(ground),
+             .continuedAt = firstBaseline.x(),
+             .rowPitch = 397 };
 }
 
-std::vector<PictureItem> instructionColumn(QPointF firstBaseline,
-                                           std::initializer_list<const char *> lines, Ground ground)
+Paragraph instructions(QPointF firstBaseline, const char *utf8, LabelGap gap, const char *label)
 {
-    constexpr double RowPitch = 397;
-    std::vector<PictureItem> items;
-    QPointF baseline = firstBaseline;
-    for (const char *line : lines) {
-        items.push_back(instruction(baseline, line, ground));
-        baseline.ry() += RowPitch;
-    }
-    return items;
+    Paragraph paragraph = instructions(firstBaseline, utf8);
+    paragraph.gap = gap;
+    paragraph.labels = { label };
+    return paragraph;
 }
 
 FilledPolygon fold(std::initializer_list<QPointF> corners)
@@ -97,9 +98,9 @@ StitchLine whiteStitchLine(QPointF from, QPointF to)
     return StitchLine { from, to, 0, 150, 260, White };
 }
 
-std::vector<PictureItem> joined(std::initializer_list<std::vector<PictureItem>> groups)
+std::vector<PicturePart> joined(std::initializer_list<std::vector<PicturePart>> groups)
 {
-    std::vector<PictureItem> items;
+    std::vector<PicturePart> items;
     for (const auto &group : groups)
         items.insert(items.end(), group.begin(), group.end());
     return items;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "pictureitems.h"
+#include "pagepicture.h"
 
 #include <initializer_list>
 
@@ -18,20 +18,17 @@ enum class Ground {
 };
 
 // The two boxes at the top of a steps page that say which colour is which side.
-std::vector<PictureItem> colourLegend();
+std::vector<PicturePart> colourLegend();
 
 // "STEP n", Arial bold 14 pt.
-TextLine stepHeading(int step, QPointF baseline, Ground ground = Ground::Blue);
+Paragraph stepHeading(int step, QPointF baseline, Ground ground = Ground::Blue);
 
-// One line of instructions, Arial 9 pt, natural spacing. With endsAt, a line
-// that a label follows is condensed so it never runs into the label.
-TextLine instruction(QPointF baseline, const char *utf8, Ground ground = Ground::Blue,
-                     std::optional<double> endsAt = {});
+// The instructions of a step, Arial 9 pt in natural spacing, a row every 397
+// units from the first baseline, all rows starting at its x.
+Paragraph instructions(QPointF firstBaseline, const char *utf8, Ground ground = Ground::Blue);
 
-// A column of instruction lines, one row every 397 units from the first baseline.
-std::vector<PictureItem> instructionColumn(QPointF firstBaseline,
-                                           std::initializer_list<const char *> lines,
-                                           Ground ground = Ground::Blue);
+// The same with the value `label` set into a line, standing in `gap`.
+Paragraph instructions(QPointF firstBaseline, const char *utf8, LabelGap gap, const char *label);
 
 // A top fold or other folded-over part: red-orange, outlined.
 FilledPolygon fold(std::initializer_list<QPointF> corners);
@@ -55,4 +52,4 @@ StitchLine centreMark(double x, double top, double bottom);
 StitchLine whiteStitchLine(QPointF from, QPointF to);
 
 // The items of several groups, one after another, for pictures written in parts.
-std::vector<PictureItem> joined(std::initializer_list<std::vector<PictureItem>> groups);
+std::vector<PicturePart> joined(std::initializer_list<std::vector<PicturePart>> groups);

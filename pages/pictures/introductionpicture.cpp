@@ -8,29 +8,35 @@
 namespace {
 
 // First lines of paragraphs start at the indent, all others at the margin;
-// justified lines end at the right edge.
+// justified lines end at the right edge. Rows are 476 units apart.
 constexpr double Indent = 2250;
 constexpr double Margin = 1000;
 constexpr double RightEdge = 13112;
+constexpr double RowPitch = 476;
 
-TextLine justified(double x, double baseline, const char *utf8)
+// Every line but the last justified. The page was set in a face a few per
+// cent narrower than the one that stands in for Arial, so a long line in
+// natural spacing is kept from running past the right edge.
+Paragraph justified(double baseline, const char *utf8)
 {
-    return TextLine { QPointF(x, baseline), pictureText(utf8), CharacterHeight::Pt12, false,
-                      PictureColour::Black, RightEdge };
+    return { .text = pictureText(utf8),
+             .start = QPointF(Indent, baseline),
+             .size = CharacterHeight::Pt12,
+             .continuedAt = Margin,
+             .rowPitch = RowPitch,
+             .justifyTo = RightEdge,
+             .endsAt = RightEdge };
 }
 
-// In natural spacing. The page was set in a face a few per cent narrower than
-// the one that stands in for Arial, so a long natural line is kept from
-// running past the right edge.
-TextLine natural(double x, double baseline, const char *utf8, double endsAt = RightEdge)
+// Lines of the signature block, at the margin in natural spacing.
+Paragraph natural(double baseline, const QString &text)
 {
-    return TextLine { QPointF(x, baseline),
-                      pictureText(utf8),
-                      CharacterHeight::Pt12,
-                      false,
-                      PictureColour::Black,
-                      {},
-                      endsAt };
+    return { .text = text,
+             .start = QPointF(Margin, baseline),
+             .size = CharacterHeight::Pt12,
+             .continuedAt = Margin,
+             .rowPitch = RowPitch,
+             .endsAt = RightEdge };
 }
 
 } // namespace
@@ -41,65 +47,42 @@ TextLine natural(double x, double baseline, const char *utf8, double endsAt = Ri
 // rows under the maker's name.
 PagePicture introductionPicture()
 {
+    Paragraph website = natural(
+        8965, pictureText(QT_TRANSLATE_NOOP("PagePicture", "My website can be found at %1")));
+    website.gap = LabelGap { 6062 };
+    website.labels = { "btnWebLinks_Zarvo" };
     return PagePicture {
         14144,
         16300,
         {
-            justified(
-                Indent, 1349,
-                QT_TRANSLATE_NOOP("PagePicture",
-                                  "I wrote this free program to provide a quick and simple way")),
-            natural(Margin, 1825,
-                    QT_TRANSLATE_NOOP(
-                        "PagePicture",
-                        "to make an excellent drawstring bag for hauling anything you wish.")),
-
-            justified(
-                Indent, 2777,
-                QT_TRANSLATE_NOOP("PagePicture",
-                                  "As with my other programs, I created this program to give")),
-            justified(Margin, 3253,
-                      QT_TRANSLATE_NOOP(
-                          "PagePicture",
-                          "back to the kite community what I have received from it.   This")),
-            justified(
-                Margin, 3729,
-                QT_TRANSLATE_NOOP("PagePicture",
-                                  "program is emailware.  Send me a message to let me know what")),
-            justified(Margin, 4205,
-                      QT_TRANSLATE_NOOP(
-                          "PagePicture",
-                          "city and country you live in and if you wish, you can send a picture")),
-            natural(Margin, 4681, QT_TRANSLATE_NOOP("PagePicture", "of your bag!")),
-
-            justified(
-                Indent, 5633,
-                QT_TRANSLATE_NOOP("PagePicture",
-                                  "If you have never sewn before, this is a great project to")),
-            justified(Margin, 6109,
-                      QT_TRANSLATE_NOOP(
-                          "PagePicture",
-                          "tackle as your first sewing experience.  It will probably take one")),
-            justified(Margin, 6585,
-                      QT_TRANSLATE_NOOP(
-                          "PagePicture",
-                          "hour to make your first bag, with the subsequent ones being made")),
-            justified(
-                Margin, 7061,
-                QT_TRANSLATE_NOOP(
-                    "PagePicture",
-                    "in under 20 minutes.   The best thing to do is just jump into this and")),
-            natural(Margin, 7537, QT_TRANSLATE_NOOP("PagePicture", "follow the steps.")),
-
-            // The web address label follows this line.
-            natural(Margin, 8965, QT_TRANSLATE_NOOP("PagePicture", "My website can be found at"),
-                    6062),
-
+            justified(1349,
+                      QT_TRANSLATE_NOOP("PagePicture",
+                                        "I wrote this free program to provide a quick and simple "
+                                        "way\nto make an excellent drawstring bag for hauling "
+                                        "anything you wish.")),
+            justified(2777,
+                      QT_TRANSLATE_NOOP("PagePicture",
+                                        "As with my other programs, I created this program to "
+                                        "give\nback to the kite community what I have received "
+                                        "from it.   This\nprogram is emailware.  Send me a message "
+                                        "to let me know what\ncity and country you live in and if "
+                                        "you wish, you can send a picture\nof your bag!")),
+            justified(5633,
+                      QT_TRANSLATE_NOOP("PagePicture",
+                                        "If you have never sewn before, this is a great project "
+                                        "to\ntackle as your first sewing experience.  It will "
+                                        "probably take one\nhour to make your first bag, with the "
+                                        "subsequent ones being made\nin under 20 minutes.   The "
+                                        "best thing to do is just jump into this and\nfollow the "
+                                        "steps.")),
+            website,
             // The maker is the project, so its "city and country" are where
             // its users are.
-            natural(Margin, 9917, MakerName),
-            natural(Margin, 11345, QT_TRANSLATE_NOOP("PagePicture", "Kite flyers who sew,")),
-            natural(Margin, 11821, QT_TRANSLATE_NOOP("PagePicture", "all around the world")),
+            natural(9917, QString::fromUtf8(MakerName)),
+            labelsRead({ "btnWebLinks_ZarvoMail" }),
+            natural(11345,
+                    pictureText(QT_TRANSLATE_NOOP("PagePicture",
+                                                  "Kite flyers who sew,\nall around the world"))),
         },
     };
 }

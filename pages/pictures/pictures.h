@@ -7,14 +7,26 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // A picture's words, marked where they stand with
 // QT_TRANSLATE_NOOP("PagePicture", "...") so that lupdate finds them. No
-// translation is shipped: a translated line would need laying out anew to fit
+// translation is shipped: a translated paragraph would need laying out anew to fit
 // the drawing, and would be checked against it.
 inline QString pictureText(const char *sourceText)
 {
     return QCoreApplication::translate("PagePicture", sourceText);
+}
+
+// Labels read together as a paragraph of their own where it stands in the
+// reading order: a caption label with its value and unit, or a value written
+// on a drawing with its unit. It draws nothing.
+inline Paragraph labelsRead(std::vector<const char *> labels)
+{
+    QStringList placeholders;
+    for (std::size_t i = 1; i <= labels.size(); ++i)
+        placeholders.append(u'%' + QString::number(i));
+    return { .text = placeholders.join(u' '), .labels = std::move(labels) };
 }
 
 // The pictures of the pages, each written out in its own file.

@@ -14,34 +14,27 @@ using namespace PictureColour;
 // The bottom peak folded up: the inside of the bag again, lit from above.
 constexpr QRgb FoldedPeak = 0x0099FF;
 
-// Lines of one paragraph of the text block, one every 423 units: the first at
-// x `first`, the others at x `rest` (a hanging indent when they differ).
-std::vector<PictureItem> paragraph(double firstBaseline, double first, double rest,
-                                   std::initializer_list<const char *> lines)
+// A paragraph of the text block, a row every 423 units: the first at x
+// `first`, the others at x `rest` (a hanging indent when they differ).
+Paragraph textBlock(double firstBaseline, double first, double rest, const char *utf8)
 {
-    constexpr double RowPitch = 423;
-    std::vector<PictureItem> items;
-    double x = first;
-    double baseline = firstBaseline;
-    for (const char *line : lines) {
-        items.push_back(TextLine { QPointF(x, baseline), pictureText(line) });
-        x = rest;
-        baseline += RowPitch;
-    }
-    return items;
+    return { .text = pictureText(utf8),
+             .start = QPointF(first, firstBaseline),
+             .continuedAt = rest,
+             .rowPitch = 423 };
 }
 
 // An item of the list below the opening lines: a hyphen at x 450, the rest
 // of the item continued under its first word.
-std::vector<PictureItem> listItem(double firstBaseline, std::initializer_list<const char *> lines)
+Paragraph listItem(double firstBaseline, const char *utf8)
 {
-    return paragraph(firstBaseline, 450, 650, lines);
+    return textBlock(firstBaseline, 450, 650, utf8);
 }
 
 // The letter that names a seam, white on the fabric beside it.
-TextLine seamLetter(QPointF baseline, const char *letter)
+Paragraph seamLetter(QPointF baseline, const char *letter)
 {
-    return TextLine { baseline, pictureText(letter), CharacterHeight::Pt10, true, White };
+    return { .text = pictureText(letter), .start = baseline, .bold = true, .colour = White };
 }
 
 // A row of stitches across a jaw, given by the centres of its first and last
@@ -58,29 +51,23 @@ StitchLine jawStitches(QPointF firstCentre, QPointF lastCentre)
 }
 
 // The two sentences that lead in to the list of what to do.
-std::vector<PictureItem> leadIn()
+std::vector<PicturePart> leadIn()
 {
-    return joined({
-        paragraph(
-            529, 159, 159,
-            { QT_TRANSLATE_NOOP(
-                  "PagePicture",
-                  "To give a professional look to the bag you can square off the bottom "
-                  "corners.   Depending"),
-              QT_TRANSLATE_NOOP(
-                  "PagePicture",
-                  "on how far from the corner you stitch, you will lose some volume inside the "
-                  "bag.") }),
-        paragraph(
-            1575, 159, 159,
-            { QT_TRANSLATE_NOOP("PagePicture", "Immediately after Step 7 do the following:") }),
-    });
+    return {
+        textBlock(529, 159, 159,
+                  QT_TRANSLATE_NOOP("PagePicture",
+                                    "To give a professional look to the bag you can square off the "
+                                    "bottom corners.   Depending\non how far from the corner you "
+                                    "stitch, you will lose some volume inside the bag.")),
+        textBlock(1575, 159, 159,
+                  QT_TRANSLATE_NOOP("PagePicture", "Immediately after Step 7 do the following:")),
+    };
 }
 
 // The bag laid flat, side seam on top, seen at an angle: the body from the
 // bottom end at lower left to the opening at upper right, the folded-up peak
 // over the flat one, and the seams stitched across both.
-std::vector<PictureItem> flattenedBag()
+std::vector<PicturePart> flattenedBag()
 {
     return {
         FilledPolygon {
@@ -98,58 +85,42 @@ std::vector<PictureItem> flattenedBag()
     };
 }
 
-std::vector<PictureItem> seamNames()
+std::vector<PicturePart> seamNames()
 {
     return {
-        TextLine { QPointF(291, 6641),
-                   pictureText(QT_TRANSLATE_NOOP("PagePicture", "A = Side Seam")) },
-        TextLine { QPointF(291, 7264),
-                   pictureText(QT_TRANSLATE_NOOP("PagePicture", "B = Bottom Seam")) },
+        textBlock(6641, 291, 291, QT_TRANSLATE_NOOP("PagePicture", "A = Side Seam")),
+        textBlock(7264, 291, 291, QT_TRANSLATE_NOOP("PagePicture", "B = Bottom Seam")),
         seamLetter(QPointF(8096, 9499), QT_TRANSLATE_NOOP("PagePicture", "A")),
         seamLetter(QPointF(1931, 11642), QT_TRANSLATE_NOOP("PagePicture", "B")),
         seamLetter(QPointF(2514, 10795), QT_TRANSLATE_NOOP("PagePicture", "B")),
     };
 }
 
-std::vector<PictureItem> instructions()
+std::vector<PicturePart> instructions()
 {
-    return joined({
-        listItem(
-            2143,
-            { QT_TRANSLATE_NOOP(
-                  "PagePicture",
-                  "- turn bag 90\u00B0 so that the side seam is facing up.  Flatten out the bag "
-                  "as shown."),
-              QT_TRANSLATE_NOOP(
-                  "PagePicture",
-                  "You will notice that the two bottom corners of the bag will want to end in "
-                  "peaks."),
-              QT_TRANSLATE_NOOP(
-                  "PagePicture",
-                  "Fold one peak up and fold the other flat (it will look like the jaws of an "
-                  "alligator).") }),
-        listItem(
-            3612,
-            { QT_TRANSLATE_NOOP(
-                  "PagePicture",
-                  "- sew a straight stitch across the dotted lines as shown.   When stitching "
-                  "the \u201Ctop"),
-              QT_TRANSLATE_NOOP(
-                  "PagePicture",
-                  "jaw\u201D make sure that the bottom and side seams are aligned one above the "
-                  "other.") }),
+    return {
+        listItem(2143,
+                 QT_TRANSLATE_NOOP("PagePicture",
+                                   "- turn bag 90\u00B0 so that the side seam is facing up.  "
+                                   "Flatten out the bag as shown.\nYou will notice that the two "
+                                   "bottom corners of the bag will want to end in peaks.\nFold one "
+                                   "peak up and fold the other flat (it will look like the jaws of "
+                                   "an alligator).")),
+        listItem(3612,
+                 QT_TRANSLATE_NOOP("PagePicture",
+                                   "- sew a straight stitch across the dotted lines as shown.   "
+                                   "When stitching the \u201Ctop\njaw\u201D make sure that the "
+                                   "bottom and side seams are aligned one above the other.")),
         listItem(4658,
-                 { QT_TRANSLATE_NOOP(
-                       "PagePicture",
-                       "- return to Step 8 to turn bag right side out.   The bag will now have "
-                       "squared off"),
-                   QT_TRANSLATE_NOOP("PagePicture", "corners.") }),
-    });
+                 QT_TRANSLATE_NOOP("PagePicture",
+                                   "- return to Step 8 to turn bag right side out.   The bag will "
+                                   "now have squared off\ncorners.")),
+    };
 }
 
 // The top fold at the bag's opening, the drawstring knotted where the side
 // seam meets it and its two loose ends.
-std::vector<PictureItem> drawstringEnd()
+std::vector<PicturePart> drawstringEnd()
 {
     constexpr QPointF KnotTop(12356, 7996);
     constexpr QPointF KnotRight(12575, 8215);
@@ -180,7 +151,8 @@ PagePicture squaredEndsPicture()
     return PagePicture {
         14300,
         14300,
-        // The texts come in reading order: what to do, then the names of the seams.
+        // The paragraphs come in reading order: what to do, then the names of
+        // the seams.
         joined({ { lowerJaw, SeparatorRule { 42, 14346, 6069 } },
                  leadIn(),
                  instructions(),

@@ -10,13 +10,12 @@ using namespace PictureColour;
 
 // "Fold top over" ends a little short of the gap left for the fold value, so
 // the widest value ("0.75 in.") stays clear of it.
-constexpr double FoldTopOverEnd = 4235;
-constexpr double AfterTheGap = 5504;
+constexpr LabelGap FoldOverGap { 4235, 5504 };
 
 constexpr double Step7Column = 6949;
 constexpr double Step8Column = 10737;
 
-std::vector<PictureItem> frame()
+std::vector<PicturePart> frame()
 {
     return joined({
         colourLegend(),
@@ -24,7 +23,7 @@ std::vector<PictureItem> frame()
     });
 }
 
-std::vector<PictureItem> stepFive()
+std::vector<PicturePart> stepFive()
 {
     // The seam along the second fold was drawn with 46 dashes over this span,
     // the last one 91 long: a little closer together than the usual 260.
@@ -35,14 +34,13 @@ std::vector<PictureItem> stepFive()
         foldedCorner({ 452, 1904 }, { 1076, 1281 }, { 1635, 1904 }),
         foldedCorner({ 12820, 1902 }, { 13444, 1279 }, { 14003, 1902 }),
         Drawstring { pictureBox(-10, 1517, 14312, 1689) },
+        labelsRead({ "lblTopDoubleFoldover" }),
         stepHeading(5, QPointF(529, 2434)),
-        instruction(QPointF(2461, 2329), QT_TRANSLATE_NOOP("PagePicture", "Fold top over"),
-                    Ground::Blue, FoldTopOverEnd),
-        instruction(QPointF(AfterTheGap, 2329),
-                    QT_TRANSLATE_NOOP("PagePicture",
-                                      "and straight stitch as shown.   Make sure that you do not")),
-        instruction(QPointF(2461, 2726),
-                    QT_TRANSLATE_NOOP("PagePicture", "stitch through the drawstring!")),
+        instructions(QPointF(2461, 2329),
+                     QT_TRANSLATE_NOOP("PagePicture",
+                                       "Fold top over %1 and straight stitch as shown.   Make sure "
+                                       "that you do not\nstitch through the drawstring!"),
+                     FoldOverGap, "lblTopBottomSeam"),
         fold({ { 1011, 1300 }, { 13487, 1300 }, { 12885, 1902 }, { 1592, 1902 } }),
         seam,
         DimensionArrow { QPointF(6217, 1321), QPointF(6217, 1924), ArrowHeads::Small },
@@ -52,7 +50,7 @@ std::vector<PictureItem> stepFive()
     };
 }
 
-std::vector<PictureItem> stepSix()
+std::vector<PicturePart> stepSix()
 {
     return joined({
         {
@@ -76,22 +74,24 @@ std::vector<PictureItem> stepSix()
             // The middle of the width, where the material is folded.
             whiteStitchLine(QPointF(3443, 4653), QPointF(3443, 13339)),
         },
-        instructionColumn(QPointF(741, 6112),
-                          { QT_TRANSLATE_NOOP("PagePicture", "Determine"),
-                            QT_TRANSLATE_NOOP("PagePicture", "midpoint of"),
-                            QT_TRANSLATE_NOOP("PagePicture", "width and fold in"),
-                            QT_TRANSLATE_NOOP("PagePicture", "half, with inside"),
-                            QT_TRANSLATE_NOOP("PagePicture", "of bag still"),
-                            QT_TRANSLATE_NOOP("PagePicture", "facing you.") }),
-        instructionColumn(QPointF(741, 8694),
-                          { QT_TRANSLATE_NOOP("PagePicture", "There is no"),
-                            QT_TRANSLATE_NOOP("PagePicture", "stitching"),
-                            QT_TRANSLATE_NOOP("PagePicture", "required in this"),
-                            QT_TRANSLATE_NOOP("PagePicture", "step.") }),
+        { instructions(QPointF(741, 6112),
+                       QT_TRANSLATE_NOOP("PagePicture",
+                                         "Determine\n"
+                                         "midpoint of\n"
+                                         "width and fold in\n"
+                                         "half, with inside\n"
+                                         "of bag still\n"
+                                         "facing you.")) },
+        { instructions(QPointF(741, 8694),
+                       QT_TRANSLATE_NOOP("PagePicture",
+                                         "There is no\n"
+                                         "stitching\n"
+                                         "required in this\n"
+                                         "step.")) },
     });
 }
 
-std::vector<PictureItem> stepSeven()
+std::vector<PicturePart> stepSeven()
 {
     return joined({
         {
@@ -116,26 +116,28 @@ std::vector<PictureItem> stepSeven()
                    { 10449, 4505 },
                    { 7867, 4506 } }),
         },
-        instructionColumn(QPointF(7805, 5874),
-                          { QT_TRANSLATE_NOOP("PagePicture", "Starting at the"),
-                            QT_TRANSLATE_NOOP("PagePicture", "top of the bag,"),
-                            QT_TRANSLATE_NOOP("PagePicture", "straight stitch"),
-                            QT_TRANSLATE_NOOP("PagePicture", "the vertical"),
-                            QT_TRANSLATE_NOOP("PagePicture", "seam, making"),
-                            QT_TRANSLATE_NOOP("PagePicture", "sure that you"),
-                            QT_TRANSLATE_NOOP("PagePicture", "strongly stitch"),
-                            QT_TRANSLATE_NOOP("PagePicture", "the top (folded"),
-                            QT_TRANSLATE_NOOP("PagePicture", "over) portion."),
-                            QT_TRANSLATE_NOOP("PagePicture", "That area is"),
-                            QT_TRANSLATE_NOOP("PagePicture", "under the most"),
-                            QT_TRANSLATE_NOOP("PagePicture", "stress.  Make"),
-                            QT_TRANSLATE_NOOP("PagePicture", "sure that you"),
-                            QT_TRANSLATE_NOOP("PagePicture", "don't stitch the"),
-                            QT_TRANSLATE_NOOP("PagePicture", "drawstring!") }),
-        instructionColumn(QPointF(7805, 12029),
-                          { QT_TRANSLATE_NOOP("PagePicture", "Straight stitch"),
-                            QT_TRANSLATE_NOOP("PagePicture", "the bottom of"),
-                            QT_TRANSLATE_NOOP("PagePicture", "the bag.") }),
+        { instructions(QPointF(7805, 5874),
+                       QT_TRANSLATE_NOOP("PagePicture",
+                                         "Starting at the\n"
+                                         "top of the bag,\n"
+                                         "straight stitch\n"
+                                         "the vertical\n"
+                                         "seam, making\n"
+                                         "sure that you\n"
+                                         "strongly stitch\n"
+                                         "the top (folded\n"
+                                         "over) portion.\n"
+                                         "That area is\n"
+                                         "under the most\n"
+                                         "stress.  Make\n"
+                                         "sure that you\n"
+                                         "don't stitch the\n"
+                                         "drawstring!")) },
+        { instructions(QPointF(7805, 12029),
+                       QT_TRANSLATE_NOOP("PagePicture",
+                                         "Straight stitch\n"
+                                         "the bottom of\n"
+                                         "the bag.")) },
         {
             whiteStitchLine(QPointF(7502, 4333), QPointF(7502, 13518)),
             whiteStitchLine(QPointF(7293, 13260), QPointF(10303, 13260)),
@@ -149,7 +151,7 @@ std::vector<PictureItem> stepSeven()
 // fold. It is drawn in four pieces, each laid over the ones before it, so that
 // along the cord the crossings go over, under, over in turn; the pieces'
 // ends are left open where they join.
-std::vector<PictureItem> knot()
+std::vector<PicturePart> knot()
 {
     constexpr double CordWidth = 92;
     // Just right of the divider, the tails level there, so their open ends,
@@ -196,7 +198,7 @@ std::vector<PictureItem> knot()
     };
 }
 
-std::vector<PictureItem> stepEight()
+std::vector<PicturePart> stepEight()
 {
     return joined({
         knot(),
@@ -205,32 +207,34 @@ std::vector<PictureItem> stepEight()
             stepHeading(8, QPointF(12091, 5027), Ground::Red),
             fold({ { 11119, 4505 }, { 11364, 3904 }, { 14010, 3903 }, { 14010, 4505 } }),
         },
-        instructionColumn(QPointF(11377, 5874),
-                          { QT_TRANSLATE_NOOP("PagePicture", "If you wish to"),
-                            QT_TRANSLATE_NOOP("PagePicture", "square off the"),
-                            QT_TRANSLATE_NOOP("PagePicture", "bottom corners"),
-                            QT_TRANSLATE_NOOP("PagePicture", "see the optional"),
-                            QT_TRANSLATE_NOOP("PagePicture", "step then return"),
-                            QT_TRANSLATE_NOOP("PagePicture", "here.") },
-                          Ground::Red),
-        instructionColumn(QPointF(11377, 8456),
-                          { QT_TRANSLATE_NOOP("PagePicture", "Reach inside"),
-                            QT_TRANSLATE_NOOP("PagePicture", "bag and grab"),
-                            QT_TRANSLATE_NOOP("PagePicture", "bottom and pull"),
-                            QT_TRANSLATE_NOOP("PagePicture", "right side out."),
-                            QT_TRANSLATE_NOOP("PagePicture", "Near the bag,"),
-                            QT_TRANSLATE_NOOP("PagePicture", "tie both"),
-                            QT_TRANSLATE_NOOP("PagePicture", "drawstrings"),
-                            QT_TRANSLATE_NOOP("PagePicture", "together with an"),
-                            QT_TRANSLATE_NOOP("PagePicture", "overhand"),
-                            QT_TRANSLATE_NOOP("PagePicture", "(granny) knot.") },
-                          Ground::Red),
-        instructionColumn(QPointF(11377, 12985),
-                          { QT_TRANSLATE_NOOP("PagePicture", "You are done!") }, Ground::Red),
+        { instructions(QPointF(11377, 5874),
+                       QT_TRANSLATE_NOOP("PagePicture",
+                                         "If you wish to\n"
+                                         "square off the\n"
+                                         "bottom corners\n"
+                                         "see the optional\n"
+                                         "step then return\n"
+                                         "here."),
+                       Ground::Red) },
+        { instructions(QPointF(11377, 8456),
+                       QT_TRANSLATE_NOOP("PagePicture",
+                                         "Reach inside\n"
+                                         "bag and grab\n"
+                                         "bottom and pull\n"
+                                         "right side out.\n"
+                                         "Near the bag,\n"
+                                         "tie both\n"
+                                         "drawstrings\n"
+                                         "together with an\n"
+                                         "overhand\n"
+                                         "(granny) knot."),
+                       Ground::Red) },
+        { instructions(QPointF(11377, 12985), QT_TRANSLATE_NOOP("PagePicture", "You are done!"),
+                       Ground::Red) },
     });
 }
 
-std::vector<PictureItem> dividers()
+std::vector<PicturePart> dividers()
 {
     return {
         divider(Step7Column, 3537, 13755),

@@ -10,47 +10,45 @@ using namespace PictureColour;
 
 // "Fold top over" ends a little short of the gap left for the fold-over value,
 // so the widest value ("1.50 in.") stays clear of it.
-constexpr double FoldTopOverEnd = 4260;
-constexpr double AfterTheGap = 5371;
+constexpr LabelGap FoldOverGap { 4260, 5371 };
 
-std::vector<PictureItem> stepOne()
+std::vector<PicturePart> stepOne()
 {
     return {
         FabricPiece { pictureBox(329, 1139, 13852, 3978), Inside, true },
-        TextLine { QPointF(5636, 1720), pictureText(QT_TRANSLATE_NOOP("PagePicture", "TOP OF BAG")),
-                   CharacterHeight::Pt10, false, White },
+        Paragraph { .text = pictureText(QT_TRANSLATE_NOOP("PagePicture", "TOP OF BAG")),
+                    .start = QPointF(5636, 1720),
+                    .colour = White },
+        // The width written on the arrow across the sheet.
+        labelsRead({ "WidthTotal", "lbl10" }),
         DimensionArrow { QPointF(322, 2241), QPointF(13853, 2241), ArrowHeads::Long },
         stepHeading(1, QPointF(397, 2990)),
-        instruction(
-            QPointF(2487, 2884),
-            QT_TRANSLATE_NOOP(
-                "PagePicture",
-                "Lay material so that top is away from you and inside of material is facing")),
-        instruction(QPointF(2487, 3281), QT_TRANSLATE_NOOP("PagePicture", "up on table.")),
+        instructions(QPointF(2487, 2884),
+                     QT_TRANSLATE_NOOP("PagePicture",
+                                       "Lay material so that top is away from you and inside of "
+                                       "material is facing\nup on table.")),
     };
 }
 
-std::vector<PictureItem> stepTwo()
+std::vector<PicturePart> stepTwo()
 {
     return {
         FabricPiece { pictureBox(281, 4413, 13853, 6864), Inside, true },
         fold({ { 276, 4412 }, { 13838, 4412 }, { 13838, 5595 }, { 276, 5595 } }),
         StitchLine { QPointF(13781, 5500), QPointF(371, 5500) },
         DimensionArrow { QPointF(6690, 4410), QPointF(6690, 5571), ArrowHeads::Short },
+        labelsRead({ "lblTopFoldover" }),
         stepHeading(2, QPointF(370, 6112)),
-        instruction(QPointF(2487, 6033), QT_TRANSLATE_NOOP("PagePicture", "Fold top over"),
-                    Ground::Blue, FoldTopOverEnd),
-        instruction(
-            QPointF(AfterTheGap, 6033),
-            QT_TRANSLATE_NOOP("PagePicture", "and straight stitch seam.  This gives you a double")),
-        instruction(QPointF(2487, 6430),
-                    QT_TRANSLATE_NOOP(
-                        "PagePicture",
-                        "thickness of material (for durability) where drawstring will slide.")),
+        instructions(QPointF(2487, 6033),
+                     QT_TRANSLATE_NOOP("PagePicture",
+                                       "Fold top over %1 and straight stitch seam.  This gives you "
+                                       "a double\nthickness of material (for durability) where "
+                                       "drawstring will slide."),
+                     FoldOverGap, "lblTopBottomSeam"),
     };
 }
 
-std::vector<PictureItem> stepThree()
+std::vector<PicturePart> stepThree()
 {
     return {
         FabricPiece { pictureBox(323, 7380, 13845, 9831), Inside, true },
@@ -68,19 +66,17 @@ std::vector<PictureItem> stepThree()
         HairLine { QPointF(323, 7851), QPointF(323, 7998) },
         HairLine { QPointF(323, 8108), QPointF(323, 8258) },
         HairLine { QPointF(323, 8368), QPointF(323, 8518) },
+        labelsRead({ "lblDogEarDimension" }),
         stepHeading(3, QPointF(397, 9075)),
-        instruction(
-            QPointF(2408, 8970),
-            QT_TRANSLATE_NOOP("PagePicture",
-                              "Fold corners in at 45\u00B0 angle and straight stitch vertical and "
-                              "horizontal seams.")),
-        instruction(QPointF(2408, 9367),
-                    QT_TRANSLATE_NOOP("PagePicture",
-                                      "You can combine Steps 2 and 3 into one step if you wish.")),
+        instructions(QPointF(2408, 8970),
+                     QT_TRANSLATE_NOOP("PagePicture",
+                                       "Fold corners in at 45\u00B0 angle and straight stitch "
+                                       "vertical and horizontal seams.\nYou can combine Steps 2 "
+                                       "and 3 into one step if you wish.")),
     };
 }
 
-std::vector<PictureItem> stepFour()
+std::vector<PicturePart> stepFour()
 {
     return {
         FabricPiece { pictureBox(299, 10650, 13821, 13101), Inside, true },
@@ -95,23 +91,20 @@ std::vector<PictureItem> stepFour()
         // Each half of the width, from a corner seam to the middle.
         DimensionArrow { QPointF(1507, 11426), QPointF(7141, 11426), ArrowHeads::Long },
         DimensionArrow { QPointF(7141, 11426), QPointF(12691, 11426), ArrowHeads::Long },
+        labelsRead({ "WidthLeft", "lbl13" }),
+        labelsRead({ "WidthRight", "lbl14" }),
         stepHeading(4, QPointF(370, 12329)),
-        instruction(QPointF(2275, 12224),
-                    QT_TRANSLATE_NOOP(
-                        "PagePicture",
-                        "Determine middle of drawstring and middle of material width.  Straight "
-                        "stitch")),
-        instruction(
-            QPointF(2275, 12621),
-            QT_TRANSLATE_NOOP("PagePicture",
-                              "the drawstring to the upper half of folded top.   This anchors the "
-                              "drawstring.")),
+        instructions(QPointF(2275, 12224),
+                     QT_TRANSLATE_NOOP("PagePicture",
+                                       "Determine middle of drawstring and middle of material "
+                                       "width.  Straight stitch\nthe drawstring to the upper half "
+                                       "of folded top.   This anchors the drawstring.")),
     };
 }
 
-std::vector<PictureItem> separatorRules()
+std::vector<PicturePart> separatorRules()
 {
-    std::vector<PictureItem> rules;
+    std::vector<PicturePart> rules;
     for (double top : { 991, 4110, 7057, 10240, 13316 })
         rules.push_back(SeparatorRule { 0, 14300, top });
     return rules;
@@ -120,7 +113,8 @@ std::vector<PictureItem> separatorRules()
 } // namespace
 
 // Steps 1 to 4: one strip a step, each a sheet of fabric drawn from above
-// with the step's heading and instructions on it, between grey rules.
+// with the step's heading and instructions on it, between grey rules. The
+// values written on a step's drawing are read before its heading.
 PagePicture stepsOneToFourPicture()
 {
     return PagePicture {

@@ -1,21 +1,54 @@
 // SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 // SPDX-License-Identifier: MIT
 
+#include "pagecontent.h"
 #include "pagepicture.h"
 #include "readingorder.h"
 
 #include <QTest>
 
-// The text of the pictures as a screen reader reads it: which lines make one
-// paragraph, checked on small pictures made for each rule, and the paragraphs
-// of the pages themselves.
+#include <cstring>
+
+// The pages' words as declared paragraphs: the lines they draw, the labels
+// set into them, and the text a screen reader reads from them, checked on a
+// small page made for each rule and against the pages' own data.
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-TextLine line(double x, double baseline, const char *text, double size = CharacterHeight::Pt10,
-              bool bold = false)
+using Lines = QList<QPair<QString, QPointF>>;
+
+Lines linesOf(const std::vector<TextLine> &lines)
 {
-    return TextLine { QPointF(x, baseline), QString::fromUtf8(text), size, bold };
+    Lines texts;
+    for (const TextLine &line : lines)
+        texts.append({ line.text, line.start });
+    return texts;
+}
+
+// A label of a small page; `role` and `meaning` are what the reading needs.
+LabelDesign label(const char *name, QRect twips, const char *meaning = nullptr,
+                  LabelRole role = LabelRole::Text)
+{
+    return { name, twips, PageFont, Qt::AlignLeft, BlackOnClear, "", meaning, nullptr, 0, role };
+}
+
+const LabelDesign *labelNamed(const PageContent &page, const char *name)
+{
+    for (const LabelDesign &design : page.labels) {
+        if (!std::strcmp(design.name, name))
+            return &design;
+    }
+    return nullptr;
+}
+
+// A label's box in picture units, as the page lays it over its picture.
+QRectF pictureBoxOf(const PageContent &page, const LabelDesign &design)
+{
+    const QRectF pixels
+        = QRectF(twipsToPixels(design.twips)).translated(-QPointF(page.pictureOrigin) / 15);
+    return { pixels.topLeft() / PixelsPerPictureUnit, pixels.size() / PixelsPerPictureUnit };
 }
 
 } // namespace
@@ -24,207 +57,263 @@ class tst_ReadingOrder : public QObject {
     Q_OBJECT
 
 private slots:
-    void paragraphs_data();
-    void paragraphs();
-    void pages_data();
-    void pages();
+    void linesFollowTheDesignedBreaks_data();
+    void linesFollowTheDesignedBreaks();
+    void labelsReadWhereTheyAreSet_data();
+    void labelsReadWhereTheyAreSet();
+    void piecesStandWhereTheyAreShown();
+
+    void pagesDrawOnlyParagraphs_data();
+    void pagesDrawOnlyParagraphs();
+    void everyLabelIsReadOnce_data();
+    void everyLabelIsReadOnce();
+    void labelsInALineStandInItsGap_data();
+    void labelsInALineStandInItsGap();
 };
 
-void tst_ReadingOrder::paragraphs_data()
+void tst_ReadingOrder::linesFollowTheDesignedBreaks_data()
 {
-    QTest::addColumn<std::vector<PictureItem>>("items");
-    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<Paragraph>("paragraph");
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<QList<double>>("justifiedTo");
+    QTest::addColumn<QList<double>>("endingAt");
 
-    constexpr double Row = 423; // the row pitch of 10-point text
-    QTest::newRow("next row continues the paragraph")
-        << std::vector<PictureItem> { line(300, 1000, "to make an"),
-                                      line(300, 1000 + Row, "excellent bag") }
-        << QStringList { QStringLiteral("to make an excellent bag") };
-    QTest::newRow("a blank row starts a paragraph") << std::vector<PictureItem> {
-        line(300, 1000, "adjust the fold-over."), line(300, 1000 + 2 * Row, "Each side seam")
-    } << QStringList { QStringLiteral("adjust the fold-over."), QStringLiteral("Each side seam") };
-    QTest::newRow("the words after a label's gap continue the line")
-        << std::vector<PictureItem> { line(2487, 6033, "Fold top over", CharacterHeight::Pt9),
-                                      line(5371, 6033, "and straight stitch", CharacterHeight::Pt9),
-                                      line(2487, 6430, "seam.", CharacterHeight::Pt9) }
-        << QStringList { QStringLiteral("Fold top over and straight stitch seam.") };
-    QTest::newRow("an indented first line goes on at the margin")
-        << std::vector<PictureItem> { line(1415, 450, "Refer to the layout"),
-                                      line(306, 450 + Row, "to determine") }
-        << QStringList { QStringLiteral("Refer to the layout to determine") };
-    QTest::newRow("a hanging indent goes on under the first word")
-        << std::vector<PictureItem> { line(450, 2143, "- turn bag 90\u00B0 so"),
-                                      line(650, 2143 + Row, "that the side seam") }
-        << QStringList { QStringLiteral("- turn bag 90\u00B0 so that the side seam") };
-    QTest::newRow("a centred heading's second line continues it")
-        << std::vector<PictureItem> { line(7449, 5054, "FINISHED BAG", CharacterHeight::Pt12),
-                                      line(8256, 5530, "(FLAT)", CharacterHeight::Pt12) }
-        << QStringList { QStringLiteral("FINISHED BAG (FLAT)") };
-    QTest::newRow("a caption further right on the next row starts a paragraph")
-        << std::vector<PictureItem> { line(313, 3810, "Each side seam allowance ="),
-                                      line(2827, 4233, "Top foldover seam allowance =") }
-        << QStringList { QStringLiteral("Each side seam allowance ="),
-                         QStringLiteral("Top foldover seam allowance =") };
-    QTest::newRow("a line higher up starts a paragraph")
-        << std::vector<PictureItem> { line(2437, 5530, "REQUIRED"),
-                                      line(2437 + 100, 5530 - Row, "FINISHED BAG") }
-        << QStringList { QStringLiteral("REQUIRED"), QStringLiteral("FINISHED BAG") };
-    QTest::newRow("a heading stands apart from its instruction")
-        << std::vector<PictureItem> { line(397, 2990, "STEP 1", CharacterHeight::Pt14, true),
-                                      line(2487, 2884, "Lay material", CharacterHeight::Pt9) }
-        << QStringList { QStringLiteral("STEP 1"), QStringLiteral("Lay material") };
-    QTest::newRow("bold text stands apart from plain text of its size")
-        << std::vector<PictureItem> { line(300, 1000, "plain"),
-                                      line(300, 1000 + Row, "BOLD", CharacterHeight::Pt10, true) }
-        << QStringList { QStringLiteral("plain"), QStringLiteral("BOLD") };
-    QTest::newRow("drawing between two rows does not part them")
-        << std::vector<PictureItem> { line(300, 1000, "up to"),
-                                      FilledBox { pictureBox(0, 0, 500, 500) },
-                                      line(300, 1000 + Row, "you") }
-        << QStringList { QStringLiteral("up to you") };
-    QTest::newRow("runs of spaces read as one")
-        << std::vector<PictureItem> { line(300, 1000, "this project.  You can") }
-        << QStringList { QStringLiteral("this project. You can") };
-    QTest::newRow("a picture without text has none")
-        << std::vector<PictureItem> { FilledBox { pictureBox(0, 0, 500, 500) } } << QStringList {};
+    const Paragraph block { .text = QStringLiteral("Refer to the\nlayout  below\nto determine."),
+                            .start = QPointF(1415, 450),
+                            .continuedAt = 306,
+                            .rowPitch = 423,
+                            .justifyTo = 14018,
+                            .endsAt = 13000 };
+    QTest::newRow("rows a pitch apart, continued at their x, all but the last justified")
+        << block
+        << Lines { { u"Refer to the"_s, QPointF(1415, 450) },
+                   { u"layout  below"_s, QPointF(306, 873) },
+                   { u"to determine."_s, QPointF(306, 1296) } }
+        << QList<double> { 14018, 14018, -1 } << QList<double> { -1, -1, 13000 };
+
+    Paragraph sentence { .text = QStringLiteral("Fold top over %1 and stitch.\nDone."),
+                         .start = QPointF(2487, 6033),
+                         .size = CharacterHeight::Pt9,
+                         .continuedAt = 2487,
+                         .rowPitch = 397,
+                         .gap = LabelGap { 4260, 5371 },
+                         .labels = { "lblTopBottomSeam" } };
+    QTest::newRow("a label's gap parts its row")
+        << sentence
+        << Lines { { u"Fold top over"_s, QPointF(2487, 6033) },
+                   { u"and stitch."_s, QPointF(5371, 6033) },
+                   { u"Done."_s, QPointF(2487, 6430) } }
+        << QList<double> { -1, -1, -1 } << QList<double> { 4260, -1, -1 };
+
+    QTest::newRow("labels alone draw nothing")
+        << Paragraph { .text = QStringLiteral("%1 %2"), .labels = { "WidthTotal", "lbl10" } }
+        << Lines {} << QList<double> {} << QList<double> {};
 }
 
-void tst_ReadingOrder::paragraphs()
+void tst_ReadingOrder::linesFollowTheDesignedBreaks()
 {
-    QFETCH(std::vector<PictureItem>, items);
-    QFETCH(QStringList, expected);
-    QCOMPARE(pictureTextInReadingOrder(PagePicture { 14300, 14300, items }), expected);
+    QFETCH(Paragraph, paragraph);
+    QFETCH(Lines, lines);
+    QFETCH(QList<double>, justifiedTo);
+    QFETCH(QList<double>, endingAt);
+
+    const std::vector<TextLine> drawn = paragraphLines(paragraph);
+    QCOMPARE(linesOf(drawn), lines);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        QCOMPARE(drawn[i].justifyTo.value_or(-1), justifiedTo[qsizetype(i)]);
+        QCOMPARE(drawn[i].endsAt.value_or(-1), endingAt[qsizetype(i)]);
+        QCOMPARE(drawn[i].size, paragraph.size);
+    }
 }
 
-void tst_ReadingOrder::pages_data()
+void tst_ReadingOrder::labelsReadWhereTheyAreSet_data()
+{
+    QTest::addColumn<std::vector<PicturePart>>("parts");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a value in a sentence reads as one of its words") << std::vector<PicturePart> {
+        Paragraph { .text = QStringLiteral("Fold top over %1 and  stitch\nseam."),
+                    .start = QPointF(300, 1000),
+                    .continuedAt = 300,
+                    .rowPitch = 397,
+                    .gap = LabelGap { 1500, 2500 },
+                    .labels = { "fold" } }
+    } << QStringLiteral("Fold top over 3.0 cm and stitch seam.");
+    QTest::newRow("a value alone reads with its meaning and unit, a paragraph of its own") << std::
+            vector<PicturePart> {
+                Paragraph { .text = QStringLiteral("TOP OF BAG"), .start = QPointF(300, 1000) },
+                Paragraph { .text = QStringLiteral("%1 %2"), .labels = { "width", "unit" } },
+            } << QStringLiteral("TOP OF BAG\nMaterial width 80.5 cm");
+    QTest::newRow("a value after its caption label reads without its meaning")
+        << std::vector<PicturePart> { Paragraph { .text = QStringLiteral("%1 %2 %3"),
+                                                  .labels = { "caption", "width", "unit" } } }
+        << QStringLiteral("WIDTH = 80.5 cm");
+    QTest::newRow("a label that shows nothing is not read") << std::vector<PicturePart> {
+        Paragraph { .text = QStringLiteral("%1"), .labels = { "blank" } },
+        Paragraph { .text = QStringLiteral("Done."), .start = QPointF(300, 3000) },
+    } << QStringLiteral("Done.");
+    QTest::newRow("drawing between paragraphs does not part or join them") << std::vector<
+        PicturePart> {
+        Paragraph { .text = QStringLiteral("up to"), .start = QPointF(300, 1000) },
+        FilledBox { pictureBox(0, 0, 500, 500) },
+        Paragraph { .text = QStringLiteral("you"), .start = QPointF(300, 1400) },
+    } << QStringLiteral("up to\nyou");
+}
+
+namespace {
+
+// A page with a value and its unit, a caption label and a blank label.
+PageContent smallPage()
+{
+    return { PageId::Steps1to4,
+             "frmSmall",
+             QPoint(0, 240),
+             { label("fold", QRect(900, 700, 600, 225), "Top fold-over"),
+               label("caption", QRect(100, 2000, 900, 225)),
+               label("width", QRect(1000, 2000, 600, 225), "Material width"),
+               label("unit", QRect(1600, 2000, 300, 225), nullptr, LabelRole::Unit),
+               label("blank", QRect(100, 3000, 300, 225)) },
+             {} };
+}
+
+QString shownText(const char *name)
+{
+    static const QHash<QString, QString> shown {
+        { u"fold"_s, u"3.0 cm"_s }, { u"caption"_s, u"WIDTH ="_s }, { u"width"_s, u"80.5"_s },
+        { u"unit"_s, u"cm "_s },    { u"blank"_s, u" "_s },
+    };
+    return shown.value(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void tst_ReadingOrder::labelsReadWhereTheyAreSet()
+{
+    QFETCH(std::vector<PicturePart>, parts);
+    QFETCH(QString, expected);
+
+    const PagePicture picture(14300, 14300, parts);
+    QCOMPARE(ReadingOrder(picture, smallPage()).pageText(shownText).text, expected);
+}
+
+void tst_ReadingOrder::piecesStandWhereTheyAreShown()
+{
+    // Flat review finds each character in the box of its run or its label.
+    const PageContent page = smallPage();
+    const PagePicture picture(14300, 14300,
+                              { Paragraph { .text = QStringLiteral("Fold top over %1 and stitch."),
+                                            .start = QPointF(300, 1000),
+                                            .gap = LabelGap { 1500, 2700 },
+                                            .labels = { "fold" } } });
+    const PageText text = ReadingOrder(picture, page).pageText(shownText);
+    QCOMPARE(text.text, QStringLiteral("Fold top over 3.0 cm and stitch."));
+    QCOMPARE(text.pieces.size(), std::size_t(3));
+    const auto pieceText = [&text](const PageText::Piece &piece) {
+        return text.text.mid(piece.start, piece.length);
+    };
+    QCOMPARE(pieceText(text.pieces[0]), QStringLiteral("Fold top over "));
+    QCOMPARE(pieceText(text.pieces[1]), QStringLiteral("3.0 cm "));
+    QCOMPARE(pieceText(text.pieces[2]), QStringLiteral("and stitch."));
+    QCOMPARE(text.pieces[1].box, pictureBoxOf(page, page.labels[0]));
+    const QRectF &before = text.pieces[0].box;
+    const QRectF &after = text.pieces[2].box;
+    QCOMPARE(before.left(), 300.0);
+    QVERIFY(before.right() <= 1500);
+    QCOMPARE(after.left(), 2700.0);
+    // Both runs stand on the baseline, between their ascent and descent.
+    for (const QRectF &run : { before, after }) {
+        QVERIFY(run.top() < 1000 && run.bottom() > 1000);
+        QCOMPARE(run.height(), before.height());
+    }
+}
+
+void tst_ReadingOrder::pagesDrawOnlyParagraphs_data()
 {
     QTest::addColumn<PageId>("page");
-    QTest::addColumn<QStringList>("expected");
-
-    QTest::newRow("Introduction")
-        << PageId::Introduction
-        << QStringList {
-               QStringLiteral("I wrote this free program to provide a quick and "
-                              "simple way to make an excellent drawstring bag for "
-                              "hauling anything you wish."),
-               QStringLiteral("As with my other programs, I created this program "
-                              "to give back to the kite community what I have "
-                              "received from it. This program is emailware. Send "
-                              "me a message to let me know what city and country "
-                              "you live in and if you wish, you can send a "
-                              "picture of your bag!"),
-               QStringLiteral("If you have never sewn before, this is a great "
-                              "project to tackle as your first sewing experience. "
-                              "It will probably take one hour to make your first "
-                              "bag, with the subsequent ones being made in under "
-                              "20 minutes. The best thing to do is just jump into "
-                              "this and follow the steps."),
-               QStringLiteral("My website can be found at"),
-               QStringLiteral("The Zarvo Kite Bag project"),
-               QStringLiteral("Kite flyers who sew, all around the "
-                              "world"),
-           };
-    QTest::newRow("Layout")
-        << PageId::Layout
-        << QStringList {
-               QStringLiteral("Refer to the layout below to determine the size of "
-                              "rectangular material that you will require to complete "
-                              "this project. You can make your rectangle out of a "
-                              "single piece of material or you can make something from "
-                              "the scraps that you have lying around."),
-               QStringLiteral("I will leave it up to you to determine what type and "
-                              "weight of fabric will be suitable for your application. "
-                              "The drawstring cord is typically \u00BC inch in "
-                              "diameter. If you are using a drawstring that is "
-                              "significantly smaller or larger than this value then "
-                              "you may have to adjust the top fold-over dimension."),
-               QStringLiteral("Each side seam and bottom seam allowance ="),
-               QStringLiteral("Top foldover seam allowance ="),
-               QStringLiteral("This program automatically adds the seam "
-                              "allowances."),
-               QStringLiteral("MATERIAL REQUIRED"),
-               QStringLiteral("FINISHED BAG (FLAT)"),
-               QStringLiteral("FINISHED BAG (PERSPECTIVE)"),
-               QStringLiteral("Drawstring Length ="),
-           };
-    QTest::newRow("Steps 1 to 4")
-        << PageId::Steps1to4
-        << QStringList {
-               QStringLiteral("BLUE = INSIDE OF BAG"),
-               QStringLiteral("RED = OUTSIDE OF BAG"),
-               QStringLiteral("TOP OF BAG"),
-               QStringLiteral("STEP 1"),
-               QStringLiteral("Lay material so that top is away from you and inside of "
-                              "material is facing up on table."),
-               QStringLiteral("STEP 2"),
-               QStringLiteral("Fold top over and straight stitch seam. This gives you a double "
-                              "thickness of material (for durability) where drawstring will "
-                              "slide."),
-               QStringLiteral("STEP 3"),
-               QStringLiteral("Fold corners in at 45\u00B0 angle and straight stitch vertical "
-                              "and horizontal seams. You can combine Steps 2 and 3 into one "
-                              "step if you wish."),
-               QStringLiteral("STEP 4"),
-               QStringLiteral("Determine middle of drawstring and middle of material width. "
-                              "Straight stitch the drawstring to the upper half of folded top. "
-                              "This anchors the drawstring."),
-           };
-    QTest::newRow("Steps 5 to 8")
-        << PageId::Steps5to8
-        << QStringList {
-               QStringLiteral("BLUE = INSIDE OF BAG"),
-               QStringLiteral("RED = OUTSIDE OF BAG"),
-               QStringLiteral("STEP 5"),
-               QStringLiteral("Fold top over and straight stitch as shown. Make sure that you do "
-                              "not stitch through the drawstring!"),
-               QStringLiteral("STEP 6"),
-               QStringLiteral("Determine midpoint of width and fold in half, with inside of bag "
-                              "still facing you."),
-               QStringLiteral("There is no stitching required in this step."),
-               QStringLiteral("STEP 7"),
-               QStringLiteral("Starting at the top of the bag, straight stitch the vertical seam, "
-                              "making sure that you strongly stitch the top (folded over) "
-                              "portion. That area is under the most stress. Make sure that you "
-                              "don't stitch the drawstring!"),
-               QStringLiteral("Straight stitch the bottom of the bag."),
-               QStringLiteral("STEP 8"),
-               QStringLiteral("If you wish to square off the bottom corners see the optional step "
-                              "then return here."),
-               QStringLiteral("Reach inside bag and grab bottom and pull right side out. Near the "
-                              "bag, tie both drawstrings together with an overhand (granny) "
-                              "knot."),
-               QStringLiteral("You are done!"),
-           };
-    QTest::newRow("Squared bag ends")
-        << PageId::SquaredEnds
-        << QStringList {
-               QStringLiteral("To give a professional look to the bag you can square off the "
-                              "bottom corners. Depending on how far from the corner you stitch, "
-                              "you will lose some volume inside the bag."),
-               QStringLiteral("Immediately after Step 7 do the following:"),
-               QStringLiteral("- turn bag 90\u00B0 so that the side seam is facing up. Flatten "
-                              "out the bag as shown. You will notice that the two bottom "
-                              "corners of the bag will want to end in peaks. Fold one peak up "
-                              "and fold the other flat (it will look like the jaws of an "
-                              "alligator)."),
-               QStringLiteral("- sew a straight stitch across the dotted lines as shown. When "
-                              "stitching the \u201Ctop jaw\u201D make sure that the bottom and "
-                              "side seams are aligned one above the other."),
-               QStringLiteral("- return to Step 8 to turn bag right side out. The bag will now "
-                              "have squared off corners."),
-               QStringLiteral("A = Side Seam"),
-               QStringLiteral("B = Bottom Seam"),
-               QStringLiteral("A"),
-               QStringLiteral("B"),
-               QStringLiteral("B"),
-           };
+    for (PageId id : AllPages)
+        QTest::addRow("%s", pageContentFor(id).windowName) << id;
 }
 
-void tst_ReadingOrder::pages()
+void tst_ReadingOrder::pagesDrawOnlyParagraphs()
 {
+    // Every line of text a picture draws is a line of exactly one of its
+    // paragraphs, so a screen reader reads every word the page shows.
     QFETCH(PageId, page);
-    QFETCH(QStringList, expected);
-    QCOMPARE(pictureTextInReadingOrder(pictureFor(page)), expected);
+    const PagePicture &picture = pictureFor(page);
+    Lines drawn;
+    for (const PictureItem &item : picture.items) {
+        if (const auto *line = std::get_if<TextLine>(&item))
+            drawn.append({ line->text, line->start });
+    }
+    Lines declared;
+    for (const Paragraph &paragraph : picture.paragraphs)
+        declared += linesOf(paragraphLines(paragraph));
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn, declared);
+}
+
+void tst_ReadingOrder::everyLabelIsReadOnce_data()
+{
+    pagesDrawOnlyParagraphs_data();
+}
+
+void tst_ReadingOrder::everyLabelIsReadOnce()
+{
+    // Every label over the picture is read once, in its place: all but the
+    // title, which names the window, and PRINT, which is a button.
+    QFETCH(PageId, page);
+    const PageContent &content = pageContentFor(page);
+    QStringList read;
+    for (const Paragraph &paragraph : pictureFor(page).paragraphs) {
+        for (const char *name : paragraph.labels) {
+            QVERIFY2(labelNamed(content, name), name);
+            read.append(QString::fromLatin1(name));
+        }
+    }
+    QStringList shown;
+    for (const LabelDesign &design : content.labels) {
+        if (std::strcmp(design.name, "Label1") && std::strcmp(design.name, "PrintThisForm"))
+            shown.append(QString::fromLatin1(design.name));
+    }
+    read.sort();
+    shown.sort();
+    QCOMPARE(read, shown);
+}
+
+void tst_ReadingOrder::labelsInALineStandInItsGap_data()
+{
+    pagesDrawOnlyParagraphs_data();
+}
+
+void tst_ReadingOrder::labelsInALineStandInItsGap()
+{
+    // A label set into a line stands on that line's row, after the words
+    // before it and before the words after it, to within a pixel.
+    QFETCH(PageId, page);
+    const PageContent &content = pageContentFor(page);
+    const double pixel = 1 / PixelsPerPictureUnit;
+    int checked = 0;
+    for (const Paragraph &paragraph : pictureFor(page).paragraphs) {
+        const std::vector<ParagraphPiece> pieces = paragraphPieces(paragraph);
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            const std::optional<TextLine> &before = pieces[i - 1].run;
+            if (pieces[i].run || !before)
+                continue;
+            const QRectF box = pictureBoxOf(content, *labelNamed(content, pieces[i].label));
+            const QString where = QString::fromLatin1(pieces[i].label);
+            QVERIFY2(box.top() < before->start.y() && box.bottom() > before->start.y(),
+                     qPrintable(where + u" is off the row"_s));
+            QVERIFY2(before->endsAt && *before->endsAt <= box.left() + pixel,
+                     qPrintable(where + u" covers the words before it"_s));
+            if (i + 1 < pieces.size() && pieces[i + 1].run
+                && pieces[i + 1].run->start.y() == before->start.y())
+                QVERIFY2(box.right() <= pieces[i + 1].run->start.x() + pixel,
+                         qPrintable(where + u" covers the words after it"_s));
+            ++checked;
+        }
+    }
+    const bool hasSentenceValues = page != PageId::SquaredEnds;
+    QCOMPARE(checked > 0, hasSentenceValues);
 }
 
 // With a GUI: the page text measures the picture's lines in their font.
