@@ -32,6 +32,8 @@
 #include <QSlider>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 constexpr FontDesign Heading { "Arial", 14.25, true };
@@ -260,8 +262,12 @@ void MainWindow::buildControls()
                                     QRect(120, 4830, 3240, 225), metric.diameter, 18, client);
     m_lengthSlider = createSlider("LengthSlider", tr("Length"), QRect(120, 5940, 3240, 225),
                                   metric.length, 79, client);
-    new TypedNumberEntry(m_diameterSlider, m_diameterValue);
-    new TypedNumberEntry(m_lengthSlider, m_lengthValue);
+    const auto valueLabel = [this](ShownValue value) {
+        return *std::find_if(m_valueLabels.begin(), m_valueLabels.end(),
+                             [value](const TextLabel *label) { return label->shows() == value; });
+    };
+    new TypedNumberEntry(m_diameterSlider, valueLabel(ShownValue::Diameter));
+    new TypedNumberEntry(m_lengthSlider, valueLabel(ShownValue::Length));
     for (QSlider *slider : { m_diameterSlider, m_lengthSlider }) {
         connect(slider, &QSlider::valueChanged, this, &MainWindow::calculateBag);
         connect(slider, &QSlider::sliderMoved, this, &MainWindow::calculateBag);

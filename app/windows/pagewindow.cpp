@@ -166,7 +166,7 @@ PageText PageWindow::pageText()
         m_readingOrder = std::make_unique<ReadingOrder>(pictureFor(m_content.id), m_content);
     // Each label read as the values given to the page make it.
     return m_readingOrder->pageText([this](const char *name) {
-        const auto *shown = static_cast<const TextLabel *>(label(name));
+        const TextLabel *shown = m_labels.value(QLatin1StringView(name));
         return shown ? shown->textFor(m_values) : QString();
     });
 }
