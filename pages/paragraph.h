@@ -38,6 +38,9 @@ struct Paragraph {
     std::optional<double> endsAt {};
     std::optional<LabelGap> gap {};
     std::vector<const char *> labels {};
+    // What a screen reader reads in its place, where the drawn words alone
+    // mean little: a letter on a drawing, read with what it names.
+    QString spoken {};
 };
 
 // A paragraph's pieces in the order they are read: each run of its words as

@@ -49,6 +49,13 @@ ReadingOrder::ReadingOrder(const PagePicture &picture, const PageContent &page)
     const QPointF pictureOrigin = QPointF(page.pictureOrigin) / TwipsPerPixel;
     for (const Paragraph &paragraph : picture.paragraphs) {
         std::vector<Piece> &pieces = m_paragraphs.emplace_back();
+        if (!paragraph.spoken.isEmpty()) {
+            QRectF box;
+            for (const TextLine &line : paragraphLines(paragraph))
+                box |= lineBox(line);
+            pieces.push_back({ paragraph.spoken, nullptr, box });
+            continue;
+        }
         for (const ParagraphPiece &piece : paragraphPieces(paragraph)) {
             if (piece.run) {
                 pieces.push_back({ piece.run->text.simplified(), nullptr, lineBox(*piece.run) });

@@ -462,6 +462,14 @@ You can combine Steps 2 and 3 into one step if you wish.</source>
 the drawstring to the upper half of folded top.   This anchors the drawstring.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A, side seam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B, bottom seam</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PageWindow</name>

@@ -32,9 +32,13 @@ Paragraph listItem(double firstBaseline, const char *utf8)
 }
 
 // The letter that names a seam, white on the fabric beside it.
-Paragraph seamLetter(QPointF baseline, const char *letter)
+Paragraph seamLetter(QPointF baseline, const char *letter, const char *spoken)
 {
-    return { .text = pictureText(letter), .start = baseline, .bold = true, .colour = White };
+    return { .text = pictureText(letter),
+             .start = baseline,
+             .bold = true,
+             .colour = White,
+             .spoken = pictureText(spoken) };
 }
 
 // A row of stitches across a jaw, given by the centres of its first and last
@@ -90,9 +94,12 @@ std::vector<PicturePart> seamNames()
     return {
         textBlock(6641, 291, 291, QT_TRANSLATE_NOOP("PagePicture", "A = Side Seam")),
         textBlock(7264, 291, 291, QT_TRANSLATE_NOOP("PagePicture", "B = Bottom Seam")),
-        seamLetter(QPointF(8096, 9499), QT_TRANSLATE_NOOP("PagePicture", "A")),
-        seamLetter(QPointF(1931, 11642), QT_TRANSLATE_NOOP("PagePicture", "B")),
-        seamLetter(QPointF(2514, 10795), QT_TRANSLATE_NOOP("PagePicture", "B")),
+        seamLetter(QPointF(8096, 9499), QT_TRANSLATE_NOOP("PagePicture", "A"),
+                   QT_TRANSLATE_NOOP("PagePicture", "A, side seam")),
+        seamLetter(QPointF(2514, 10795), QT_TRANSLATE_NOOP("PagePicture", "B"),
+                   QT_TRANSLATE_NOOP("PagePicture", "B, bottom seam")),
+        seamLetter(QPointF(1931, 11642), QT_TRANSLATE_NOOP("PagePicture", "B"),
+                   QT_TRANSLATE_NOOP("PagePicture", "B, bottom seam")),
     };
 }
 

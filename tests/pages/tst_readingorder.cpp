@@ -158,6 +158,11 @@ void tst_ReadingOrder::labelsReadWhereTheyAreSet_data()
         FilledBox { pictureBox(0, 0, 500, 500) },
         Paragraph { .text = QStringLiteral("you"), .start = QPointF(300, 1400) },
     } << QStringLiteral("up to\nyou");
+    QTest::newRow("a letter on a drawing reads as what it names") << std::vector<PicturePart> {
+        Paragraph {
+            .text = QStringLiteral("A"), .start = QPointF(300, 1000), .spoken = u"A, side seam"_s },
+        Paragraph { .text = QStringLiteral("Done."), .start = QPointF(300, 3000) },
+    } << QStringLiteral("A, side seam\nDone.");
 }
 
 namespace {
