@@ -24,16 +24,14 @@ SliderRanges sliderRangesFor(UnitSystem system);
 // "cm " (with its blank) or "in.".
 const char *unitTextFor(UnitSystem system);
 
-// The fixed texts of the allowance labels, written as they stand (not
-// formatted from the constants), one per label that shows them.
+// The fixed texts of the allowances, written as they stand (not formatted
+// from the constants), one per allowance the pages show; every label that
+// shows an allowance shows one of these.
 struct AllowanceTexts {
     const char *layoutTopBottomSeam; // Layout page, top seam allowance
     const char *layoutSideSeam; // Layout page, side and bottom seams
-    const char *topFoldover; // Steps 1-4, the box on the Step 2 arrow
-    const char *dogEarDimension; // Steps 1-4, the corner fold
-    const char *topDoubleFoldover; // Steps 5-8, the box on the Step 5 arrow
-    const char *stepTwoSentence; // Steps 1-4, inside the Step 2 sentence
-    const char *stepFiveSentence; // Steps 5-8, inside the Step 5 sentence
+    const char *topFoldover; // Steps 1-4: Step 2's box and sentence, the corner fold
+    const char *topDoubleFoldover; // Steps 5-8: Step 5's box and sentence
 };
 
 AllowanceTexts allowanceTextsFor(UnitSystem system);

@@ -426,11 +426,8 @@ void tst_Calc::allowanceTextsShowTheConstants_data()
         { "Layout top seam", &AllowanceTexts::layoutTopBottomSeam, topSeam },
         { "Layout side seam, the bottom seam's allowance", &AllowanceTexts::layoutSideSeam,
           bottomSeam },
-        { "Step 2 box, the first fold-over", &AllowanceTexts::topFoldover, foldover },
-        { "folded corner, the first fold-over", &AllowanceTexts::dogEarDimension, foldover },
-        { "Step 2 sentence, as its box", &AllowanceTexts::stepTwoSentence, foldover },
-        { "Step 5 box, the second fold-over", &AllowanceTexts::topDoubleFoldover, secondFoldover },
-        { "Step 5 sentence, as its box", &AllowanceTexts::stepFiveSentence, secondFoldover },
+        { "Step 2, the first fold-over", &AllowanceTexts::topFoldover, foldover },
+        { "Step 5, the second fold-over", &AllowanceTexts::topDoubleFoldover, secondFoldover },
     };
 
     // The texts are written as they stand, so they must agree with the
