@@ -5,6 +5,7 @@
 
 #include "accessibility/accessibility.h"
 #include "platform/bundledfonts.h"
+#include "platform/desktoplanguage.h"
 #include "platform/nooverflowiconstyle.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ void setUpApplication()
     QApplication::setDesktopFileName(QStringLiteral(KITEBAG_APP_ID));
     // Before the first widget, which takes the application's font as it is.
     installFontSubstitutes();
+    installDesktopLanguage();
     installAccessibleInterfaces();
     installNoOverflowIconStyle();
 }

@@ -34,3 +34,11 @@ std::string formatOneDecimal(double value)
 {
     return formatFixed(value, 1);
 }
+
+std::string withDecimalSeparator(std::string number, const NumberStyle &style)
+{
+    const std::size_t point = number.find('.');
+    if (point != std::string::npos)
+        number.replace(point, 1, style.decimalSeparator);
+    return number;
+}

@@ -6,14 +6,31 @@
 #include "numberformat.h"
 #include "unitconversion.h"
 
-ShownValues shownValues(UnitSystem system, int diameter, int length)
+#include <string_view>
+
+namespace {
+
+// An allowance text ("1.50 in.") in the style: its number and its unit.
+std::string restyled(std::string_view allowance, const std::string &unit, const NumberStyle &style)
+{
+    const std::size_t blank = allowance.find(' ');
+    return withDecimalSeparator(std::string(allowance.substr(0, blank)), style) + ' ' + unit;
+}
+
+} // namespace
+
+ShownValues shownValues(UnitSystem system, int diameter, int length, const NumberStyle &style)
 {
     const BagDimensions bag = computeBagDimensions(system, diameter, length);
     const AllowanceTexts allowances = allowanceTextsFor(system);
     ShownValues shown { system, bag, {} };
-    const auto set = [&shown](ShownValue value, std::string text) {
-        shown.texts[std::size_t(value)] = std::move(text);
+    const auto set = [&shown, &style](ShownValue value, std::string text) {
+        shown.texts[std::size_t(value)] = isUnitSystemText(value)
+            ? std::move(text)
+            : withDecimalSeparator(std::move(text), style);
     };
+    const std::string &unit = system == UnitSystem::Imperial ? style.inches : style.centimetres;
+    const auto allowance = [&](const char *text) { return restyled(text, unit, style); };
     set(ShownValue::Diameter, formatWholeNumber(diameter));
     set(ShownValue::Length, formatWholeNumber(length));
     set(ShownValue::MaterialWidth, formatTwoDecimals(bag.materialWidth));
@@ -23,10 +40,11 @@ ShownValues shownValues(UnitSystem system, int diameter, int length)
     set(ShownValue::FinishedLength, formatOneDecimal(bag.finishedLength));
     set(ShownValue::DrawstringLength, formatOneDecimal(bag.drawstringLength));
     set(ShownValue::HalfWidth, formatOneDecimal(bag.halfWidth));
-    set(ShownValue::Unit, unitTextFor(system));
-    set(ShownValue::TopSeamAllowance, allowances.layoutTopBottomSeam);
-    set(ShownValue::SideSeamAllowance, allowances.layoutSideSeam);
-    set(ShownValue::TopFoldover, allowances.topFoldover);
-    set(ShownValue::SecondFoldover, allowances.topDoubleFoldover);
+    // The metric unit's label keeps the blank it was designed with.
+    set(ShownValue::Unit, system == UnitSystem::Imperial ? unit : unit + ' ');
+    set(ShownValue::TopSeamAllowance, allowance(allowances.layoutTopBottomSeam));
+    set(ShownValue::SideSeamAllowance, allowance(allowances.layoutSideSeam));
+    set(ShownValue::TopFoldover, allowance(allowances.topFoldover));
+    set(ShownValue::SecondFoldover, allowance(allowances.topDoubleFoldover));
     return shown;
 }

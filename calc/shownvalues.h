@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bagdimensions.h"
+#include "numberformat.h"
 #include "unitsystem.h"
 
 #include <array>
@@ -55,5 +56,6 @@ struct ShownValues {
     const std::string &operator[](ShownValue value) const { return texts[std::size_t(value)]; }
 };
 
-// diameter and length are the slider positions in the unit of `system`.
-ShownValues shownValues(UnitSystem system, int diameter, int length);
+// diameter and length are the slider positions in the unit of `system`;
+// every number and unit is written in `style`.
+ShownValues shownValues(UnitSystem system, int diameter, int length, const NumberStyle &style = {});

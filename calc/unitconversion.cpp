@@ -14,11 +14,6 @@ SliderRanges sliderRangesFor(UnitSystem system)
     return { { 7, 100 }, { 15, 200 } };
 }
 
-const char *unitTextFor(UnitSystem system)
-{
-    return system == UnitSystem::Imperial ? "in." : "cm ";
-}
-
 AllowanceTexts allowanceTextsFor(UnitSystem system)
 {
     if (system == UnitSystem::Imperial)

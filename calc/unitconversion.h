@@ -21,9 +21,6 @@ struct SliderRanges {
 
 SliderRanges sliderRangesFor(UnitSystem system);
 
-// "cm " (with its blank) or "in.".
-const char *unitTextFor(UnitSystem system);
-
 // The fixed texts of the allowances, written as they stand (not formatted
 // from the constants), one per allowance the pages show; every label that
 // shows an allowance shows one of these.

@@ -4,6 +4,7 @@
 #include "windows/mainwindow.h"
 
 #include "pagecontent.h"
+#include "platform/desktoplanguage.h"
 #include "platform/devicegeometry.h"
 #include "platform/windowbuffer.h"
 #include "platform/windowdecorations.h"
@@ -161,6 +162,7 @@ MainWindow::MainWindow(PagePrinter *printer)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                       | Qt::WindowCloseButtonHint)
+    , m_numberStyle(languageNumberStyle())
 {
     if (!printer) {
         m_ownPrinter = std::make_unique<SystemPrinter>();
@@ -350,7 +352,7 @@ void MainWindow::calculateBag()
 {
     // The thumb's position, which during a drag runs ahead of the value.
     ShownValues values = shownValues(unitSystem(), m_diameterSlider->sliderPosition(),
-                                     m_lengthSlider->sliderPosition());
+                                     m_lengthSlider->sliderPosition(), m_numberStyle);
     values.unitSystemTextsChosen = m_unitSystemChosen;
     for (TextLabel *label : m_valueLabels)
         label->showValues(values);

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "numberformat.h"
 #include "pageid.h"
 #include "unitsystem.h"
 
@@ -92,6 +93,8 @@ private:
     // Whether the user has picked a unit system yet; until then the unit and
     // allowance labels keep their design captions.
     bool m_unitSystemChosen = false;
+    // How the language the program speaks writes the values.
+    const NumberStyle m_numberStyle;
     QDeadlineTimer m_menuBarOnActivation; // F10 pressed on a page, until then
     QPointer<QWidget> m_keyboardBeforeMenus;
 

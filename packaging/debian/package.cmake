@@ -25,8 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # the pages are laid out in (the program's own copy is only a fallback).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-# Runs the program natively on a Wayland desktop without XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Runs the program natively on a Wayland desktop without XWayland; Qt's own
+# translations, for its standard buttons and the file dialog in the user's
+# language (the program's are compiled in).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 # Debian's copyright file, in its machine-readable format, and a changelog:
 # written here, added to the package only (see stage.cmake).

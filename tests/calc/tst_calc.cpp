@@ -102,8 +102,6 @@ private slots:
 
     void sliderRanges_data();
     void sliderRanges();
-    void unitText_data();
-    void unitText();
     void allowanceTextsShowTheConstants_data();
     void allowanceTextsShowTheConstants();
 
@@ -390,21 +388,6 @@ void tst_Calc::sliderRanges()
     QTEST(ranges.length.maximum, "lengthMaximum");
 }
 
-void tst_Calc::unitText_data()
-{
-    QTest::addColumn<UnitSystem>("system");
-    QTest::addColumn<QByteArray>("expected");
-
-    QTest::newRow("metric keeps its trailing blank") << UnitSystem::Metric << QByteArray("cm ");
-    QTest::newRow("imperial") << UnitSystem::Imperial << QByteArray("in.");
-}
-
-void tst_Calc::unitText()
-{
-    QFETCH(UnitSystem, system);
-    QTEST(QByteArray(unitTextFor(system)), "expected");
-}
-
 void tst_Calc::allowanceTextsShowTheConstants_data()
 {
     QTest::addColumn<QString>("shown");
@@ -432,7 +415,7 @@ void tst_Calc::allowanceTextsShowTheConstants_data()
 
     // The texts are written as they stand, so they must agree with the
     // allowances the bag is calculated with: metric with one decimal, imperial
-    // with two, and the unit of the unit labels without its blank.
+    // with two, and the English abbreviation of the unit.
     for (const UnitSystem system : { UnitSystem::Metric, UnitSystem::Imperial }) {
         const UnitConstants units = unitConstantsFor(system);
         const AllowanceTexts texts = allowanceTextsFor(system);
@@ -440,7 +423,8 @@ void tst_Calc::allowanceTextsShowTheConstants_data()
             QTest::addRow("%s %s", nameOf(system), label.label)
                 << QString::fromLatin1(texts.*label.text) << label.allowance(units)
                 << (system == UnitSystem::Metric ? 1 : 2)
-                << QString::fromLatin1(unitTextFor(system)).trimmed();
+                << QString::fromStdString(system == UnitSystem::Metric ? NumberStyle {}.centimetres
+                                                                       : NumberStyle {}.inches);
         }
     }
 }

@@ -15,6 +15,8 @@ private slots:
     void figuresAsShown();
     void unitSystemTexts_data();
     void unitSystemTexts();
+    void writtenInTheLanguagesStyle_data();
+    void writtenInTheLanguagesStyle();
 };
 
 void tst_ShownValues::figuresAsShown_data()
@@ -101,6 +103,39 @@ void tst_ShownValues::unitSystemTexts()
         }
     }
     QVERIFY(!isUnitSystemText(ShownValue::HalfWidth));
+}
+
+void tst_ShownValues::writtenInTheLanguagesStyle_data()
+{
+    QTest::addColumn<UnitSystem>("system");
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArrayList>("texts"); // diameter, material width, material length,
+                                               // drawstring, unit, top seam, second fold
+
+    QTest::newRow("metric, largest values")
+        << UnitSystem::Metric << 100 << 200
+        << QByteArrayList { "100", "316,16", "205,50", "344,2", "cm ", "4,5 cm", "1,5 cm" };
+    QTest::newRow("imperial, the translator's abbreviation")
+        << UnitSystem::Imperial << 39 << 79
+        << QByteArrayList { "39", "123,52", "81,75", "134,5", "po", "2,25 po", "0,75 po" };
+}
+
+void tst_ShownValues::writtenInTheLanguagesStyle()
+{
+    QFETCH(UnitSystem, system);
+    QFETCH(int, diameter);
+    QFETCH(int, length);
+    QFETCH(QByteArrayList, texts);
+
+    const NumberStyle decimalComma { ",", "cm", "po" };
+    const ShownValues shown = shownValues(system, diameter, length, decimalComma);
+    const ShownValue inOrder[]
+        = { ShownValue::Diameter,         ShownValue::MaterialWidth, ShownValue::MaterialLength,
+            ShownValue::DrawstringLength, ShownValue::Unit,          ShownValue::TopSeamAllowance,
+            ShownValue::SecondFoldover };
+    for (std::size_t i = 0; i < std::size(inOrder); ++i)
+        QCOMPARE(QByteArray::fromStdString(shown[inOrder[i]]), texts.at(int(i)));
 }
 
 QTEST_GUILESS_MAIN(tst_ShownValues)
