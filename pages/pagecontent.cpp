@@ -135,8 +135,10 @@ PageContent layout()
             unitLabel({ "lbl9", QRect(2820, 8340, 375, 225), Arial12, Centre, BlackOnClear, "cm" }),
         },
         {},
-        "Drawing: the rectangle of material to cut, the finished bag laid flat and the "
-        "finished bag in perspective, side by side to one scale under their headings.",
+        QT_TRANSLATE_NOOP(
+            "PageContent",
+            "Drawing: the rectangle of material to cut, the finished bag laid flat and the "
+            "finished bag in perspective, side by side to one scale under their headings."),
     };
 }
 
@@ -183,9 +185,11 @@ PageContent stepsOneToFour()
             { "Line2", QPoint(5280, 6840), QPoint(3840, 6840) },
             { "Line1", QPoint(3855, 6720), QPoint(3855, 6960) },
         },
-        "Drawing: the material laid inside up with its width marked, then its top folded "
-        "over and stitched, its top corners folded in and stitched, and the drawstring "
-        "stitched to the fold at the middle of the width."
+        QT_TRANSLATE_NOOP(
+            "PageContent",
+            "Drawing: the material laid inside up with its width marked, then its top folded "
+            "over and stitched, its top corners folded in and stitched, and the drawstring "
+            "stitched to the fold at the middle of the width.")
     };
 }
 
@@ -208,22 +212,27 @@ PageContent stepsFiveToEight()
                            1800 }),
              },
              {},
-             "Drawing: the top folded over the drawstring a second time and stitched, then the "
-             "material folded in half, its side and bottom seams stitched, and the bag turned "
-             "right side out with the two drawstring ends knotted." };
+             QT_TRANSLATE_NOOP(
+                 "PageContent",
+                 "Drawing: the top folded over the drawstring a second time and stitched, then the "
+                 "material folded in half, its side and bottom seams stitched, and the bag turned "
+                 "right side out with the two drawstring ends knotted.") };
 }
 
 PageContent squaredEnds()
 {
-    return { PageId::SquaredEnds,
-             "frm5SquaredEnds",
-             QPoint(0, 360),
-             { title(QT_TRANSLATE_NOOP("LabelDesign", "SQUARED BAG ENDS"), 8140),
-               print(7440, 8370) },
-             {},
-             "Drawing: the bag laid flat with its side seam A on top and one bottom peak folded "
-             "up over the other like an alligator's jaws, a seam stitched across each jaw beside "
-             "the bottom seam B." };
+    return {
+        PageId::SquaredEnds,
+        "frm5SquaredEnds",
+        QPoint(0, 360),
+        { title(QT_TRANSLATE_NOOP("LabelDesign", "SQUARED BAG ENDS"), 8140), print(7440, 8370) },
+        {},
+        QT_TRANSLATE_NOOP(
+            "PageContent",
+            "Drawing: the bag laid flat with its side seam A on top and one bottom peak folded "
+            "up over the other like an alligator's jaws, a seam stitched across each jaw beside "
+            "the bottom seam B.")
+    };
 }
 
 } // namespace

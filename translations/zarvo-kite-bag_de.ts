@@ -238,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>PageContent</name>
+    <message>
+        <source>Drawing: the rectangle of material to cut, the finished bag laid flat and the finished bag in perspective, side by side to one scale under their headings.</source>
+        <translation>Zeichnung: das zuzuschneidende Stoffrechteck, die flach liegende fertige Tasche und die fertige Tasche perspektivisch, nebeneinander im selben Maßstab unter ihren Überschriften.</translation>
+    </message>
+    <message>
+        <source>Drawing: the material laid inside up with its width marked, then its top folded over and stitched, its top corners folded in and stitched, and the drawstring stitched to the fold at the middle of the width.</source>
+        <translation>Zeichnung: der Stoff mit der linken Seite nach oben und markierter Breite, dann der obere Rand umgeschlagen und abgesteppt, die oberen Ecken eingeschlagen und abgesteppt und die Kordel in der Mitte der Breite am Umschlag festgenäht.</translation>
+    </message>
+    <message>
+        <source>Drawing: the top folded over the drawstring a second time and stitched, then the material folded in half, its side and bottom seams stitched, and the bag turned right side out with the two drawstring ends knotted.</source>
+        <translation>Zeichnung: der obere Rand ein zweites Mal über die Kordel umgeschlagen und abgesteppt, dann der Stoff zur Hälfte gefaltet, Seiten- und Bodennaht genäht und die Tasche auf rechts gewendet, die beiden Kordelenden verknotet.</translation>
+    </message>
+    <message>
+        <source>Drawing: the bag laid flat with its side seam A on top and one bottom peak folded up over the other like an alligator&apos;s jaws, a seam stitched across each jaw beside the bottom seam B.</source>
+        <translation>Zeichnung: die flach liegende Tasche mit der Seitennaht A oben, eine Bodenspitze wie das Maul eines Alligators über die andere hochgeklappt, und über jede Spitze neben der Bodennaht B eine Quernaht.</translation>
+    </message>
+</context>
+<context>
     <name>PagePicture</name>
     <message>
         <source>RED = OUTSIDE OF BAG</source>
@@ -574,6 +593,19 @@ Sie wird möglicherweise noch gedruckt, sobald das Drucksystem wieder antwortet.
         <source>%1, the smallest</source>
         <comment>a slider&apos;s value typed too small</comment>
         <translation>%1, der Mindestwert</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <comment>centimetres, after a value: 80.54 cm</comment>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>in.</source>
+        <comment>inches, after a value: 31.70 in.</comment>
+        <translation>Zoll</translation>
     </message>
 </context>
 </TS>

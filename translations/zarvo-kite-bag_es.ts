@@ -238,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>PageContent</name>
+    <message>
+        <source>Drawing: the rectangle of material to cut, the finished bag laid flat and the finished bag in perspective, side by side to one scale under their headings.</source>
+        <translation>Dibujo: el rectángulo de tela que hay que cortar, la bolsa terminada plana y la bolsa terminada en perspectiva, una junto a otra a la misma escala bajo sus títulos.</translation>
+    </message>
+    <message>
+        <source>Drawing: the material laid inside up with its width marked, then its top folded over and stitched, its top corners folded in and stitched, and the drawstring stitched to the fold at the middle of the width.</source>
+        <translation>Dibujo: la tela con el revés hacia arriba y su ancho marcado, luego el borde superior doblado y cosido, las esquinas superiores dobladas hacia dentro y cosidas, y el cordón cosido al doblez en el centro del ancho.</translation>
+    </message>
+    <message>
+        <source>Drawing: the top folded over the drawstring a second time and stitched, then the material folded in half, its side and bottom seams stitched, and the bag turned right side out with the two drawstring ends knotted.</source>
+        <translation>Dibujo: el borde superior doblado una segunda vez sobre el cordón y cosido, luego la tela doblada por la mitad, las costuras lateral e inferior cosidas y la bolsa vuelta del derecho con los dos extremos del cordón anudados.</translation>
+    </message>
+    <message>
+        <source>Drawing: the bag laid flat with its side seam A on top and one bottom peak folded up over the other like an alligator&apos;s jaws, a seam stitched across each jaw beside the bottom seam B.</source>
+        <translation>Dibujo: la bolsa plana con la costura lateral A arriba y una punta del fondo doblada sobre la otra como las fauces de un caimán, con una costura cosida a través de cada punta junto a la costura inferior B.</translation>
+    </message>
+</context>
+<context>
     <name>PagePicture</name>
     <message>
         <source>RED = OUTSIDE OF BAG</source>
@@ -574,6 +593,19 @@ Puede que aún se imprima cuando el sistema de impresión vuelva a responder, as
         <source>%1, the smallest</source>
         <comment>a slider&apos;s value typed too small</comment>
         <translation>%1, el valor mínimo</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <comment>centimetres, after a value: 80.54 cm</comment>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>in.</source>
+        <comment>inches, after a value: 31.70 in.</comment>
+        <translation>pulg.</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>PageContent</name>
+    <message>
+        <source>Drawing: the rectangle of material to cut, the finished bag laid flat and the finished bag in perspective, side by side to one scale under their headings.</source>
+        <translation>Dessin : le rectangle de tissu à couper, le sac fini posé à plat et le sac fini en perspective, côte à côte à la même échelle sous leurs titres.</translation>
+    </message>
+    <message>
+        <source>Drawing: the material laid inside up with its width marked, then its top folded over and stitched, its top corners folded in and stitched, and the drawstring stitched to the fold at the middle of the width.</source>
+        <translation>Dessin : le tissu posé envers dessus avec sa largeur indiquée, puis le haut replié et piqué, les coins du haut repliés et piqués, et le cordon piqué au repli au milieu de la largeur.</translation>
+    </message>
+    <message>
+        <source>Drawing: the top folded over the drawstring a second time and stitched, then the material folded in half, its side and bottom seams stitched, and the bag turned right side out with the two drawstring ends knotted.</source>
+        <translation>Dessin : le haut replié une seconde fois sur le cordon et piqué, puis le tissu plié en deux, les coutures de côté et du fond piquées, et le sac retourné sur l’endroit avec les deux bouts du cordon noués.</translation>
+    </message>
+    <message>
+        <source>Drawing: the bag laid flat with its side seam A on top and one bottom peak folded up over the other like an alligator&apos;s jaws, a seam stitched across each jaw beside the bottom seam B.</source>
+        <translation>Dessin : le sac posé à plat, la couture de côté A dessus et une pointe du fond relevée sur l’autre comme la gueule d’un alligator, une couture piquée en travers de chaque pointe près de la couture du fond B.</translation>
+    </message>
+</context>
+<context>
     <name>PagePicture</name>
     <message>
         <source>RED = OUTSIDE OF BAG</source>
@@ -574,6 +593,19 @@ Elle peut encore s&apos;imprimer dès que le système d&apos;impression répondr
         <source>%1, the smallest</source>
         <comment>a slider&apos;s value typed too small</comment>
         <translation>%1, la valeur minimale</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <comment>centimetres, after a value: 80.54 cm</comment>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>in.</source>
+        <comment>inches, after a value: 31.70 in.</comment>
+        <translation>po</translation>
     </message>
 </context>
 </TS>

@@ -238,6 +238,25 @@
     </message>
 </context>
 <context>
+    <name>PageContent</name>
+    <message>
+        <source>Drawing: the rectangle of material to cut, the finished bag laid flat and the finished bag in perspective, side by side to one scale under their headings.</source>
+        <translation>Tekening: de rechthoek stof om te knippen, de afgewerkte tas plat gelegd en de afgewerkte tas in perspectief, naast elkaar op dezelfde schaal onder hun kopjes.</translation>
+    </message>
+    <message>
+        <source>Drawing: the material laid inside up with its width marked, then its top folded over and stitched, its top corners folded in and stitched, and the drawstring stitched to the fold at the middle of the width.</source>
+        <translation>Tekening: de stof met de verkeerde kant boven en de breedte aangegeven, dan de bovenkant omgeslagen en gestikt, de bovenhoeken naar binnen gevouwen en gestikt, en het koord in het midden van de breedte op de omslag gestikt.</translation>
+    </message>
+    <message>
+        <source>Drawing: the top folded over the drawstring a second time and stitched, then the material folded in half, its side and bottom seams stitched, and the bag turned right side out with the two drawstring ends knotted.</source>
+        <translation>Tekening: de bovenkant een tweede keer over het koord omgeslagen en gestikt, dan de stof dubbelgevouwen, de zij- en bodemnaad gestikt en de tas binnenstebuiten gekeerd met de twee koordeinden aan elkaar geknoopt.</translation>
+    </message>
+    <message>
+        <source>Drawing: the bag laid flat with its side seam A on top and one bottom peak folded up over the other like an alligator&apos;s jaws, a seam stitched across each jaw beside the bottom seam B.</source>
+        <translation>Tekening: de tas plat gelegd met de zijnaad A boven en één punt van de bodem over de andere omhooggevouwen als de bek van een alligator, met een naad dwars over elke punt naast de bodemnaad B.</translation>
+    </message>
+</context>
+<context>
     <name>PagePicture</name>
     <message>
         <source>RED = OUTSIDE OF BAG</source>
@@ -574,6 +593,19 @@ Mogelijk wordt de pagina alsnog afgedrukt zodra het afdruksysteem weer reageert.
         <source>%1, the smallest</source>
         <comment>a slider&apos;s value typed too small</comment>
         <translation>%1, de laagste waarde</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>cm</source>
+        <comment>centimetres, after a value: 80.54 cm</comment>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>in.</source>
+        <comment>inches, after a value: 31.70 in.</comment>
+        <translation>inch</translation>
     </message>
 </context>
 </TS>

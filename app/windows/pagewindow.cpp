@@ -98,7 +98,8 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     m_notice = new SpokenNotice(this);
     // Last, so a screen reader reads the page's text after the labels.
     m_pageText = new ScreenReaderText(
-        QString::fromUtf8(content.drawing), [this] { return pageText(); }, this);
+        QCoreApplication::translate("PageContent", content.drawing), [this] { return pageText(); },
+        this);
     const PagePicture &picture = pictureFor(content.id);
     const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
     m_pageText->setGeometry(
