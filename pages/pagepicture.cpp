@@ -5,7 +5,27 @@
 
 #include "pictures/pictures.h"
 
+#include <QCoreApplication>
+
 #include <array>
+
+namespace {
+
+// The paragraph's words in the language the program speaks, where they differ.
+void translate(Paragraph &paragraph)
+{
+    const auto translated = [](const QString &english) {
+        return QCoreApplication::translate("PagePicture", english.toUtf8().constData());
+    };
+    if (paragraph.translation.isEmpty())
+        paragraph.translation = translated(paragraph.text);
+    if (paragraph.translation == paragraph.text)
+        paragraph.translation.clear();
+    if (!paragraph.spoken.isEmpty())
+        paragraph.spoken = translated(paragraph.spoken);
+}
+
+} // namespace
 
 PagePicture::PagePicture(double width, double height, std::vector<PicturePart> parts)
     : width(width)
@@ -13,8 +33,13 @@ PagePicture::PagePicture(double width, double height, std::vector<PicturePart> p
 {
     for (PicturePart &part : parts) {
         if (auto *paragraph = std::get_if<Paragraph>(&part)) {
-            for (TextLine &line : paragraphLines(*paragraph))
-                items.push_back(std::move(line));
+            translate(*paragraph);
+            for (ParagraphPiece &piece : paragraphPieces(*paragraph)) {
+                if (piece.run)
+                    items.push_back(std::move(*piece.run));
+                else if (!piece.labelMoved.isNull())
+                    movedLabels.push_back({ piece.label, piece.labelMoved });
+            }
             paragraphs.push_back(std::move(*paragraph));
         } else {
             items.push_back(std::move(std::get<PictureItem>(part)));

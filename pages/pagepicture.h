@@ -26,7 +26,8 @@ class QPainter;
 using PicturePart = std::variant<PictureItem, Paragraph>;
 
 // A page's fixed picture: its size and its items in drawing order, in picture
-// units of 1/2540 inch, each paragraph's lines standing in its place. Where
+// units of 1/2540 inch, each paragraph's lines standing in its place, in the
+// language the program speaks when the picture is made. Where
 // no item paints, the picture is transparent. The paragraphs are kept as
 // written too, in the order they are read, which is the order they are
 // drawn in: screen readers follow it (readingorder.h).
@@ -37,6 +38,12 @@ struct PagePicture {
     double height = 0;
     std::vector<PictureItem> items;
     std::vector<Paragraph> paragraphs;
+    // Labels set into sentences that a translation moved, in picture units.
+    struct MovedLabel {
+        const char *name;
+        QPointF by;
+    };
+    std::vector<MovedLabel> movedLabels;
 };
 
 const PagePicture &pictureFor(PageId page);

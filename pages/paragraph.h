@@ -26,8 +26,15 @@ struct LabelGap {
 // baseline), the others from x `continuedAt`. Every row but the last is
 // justified to `justifyTo` where that is set; the other rows keep natural
 // spacing and end no further right than `endsAt`.
+//
+// In another language the paragraph shows `translation`, laid out anew in the
+// room its English rows take: from the same starts, as far right as the
+// English reaches (or `roomTo`), in no more height, aligned as the English is. Where it would not
+// fit, its font is made smaller in steps until it does. A label set into a sentence moves with the
+// words before it.
 struct Paragraph {
     QString text;
+    QString translation {}; // empty where the paragraph shows its English
     QPointF start {};
     double size = CharacterHeight::Pt10;
     bool bold = false;
@@ -41,7 +48,17 @@ struct Paragraph {
     // What a screen reader reads in its place, where the drawn words alone
     // mean little: a letter on a drawing, read with what it names.
     QString spoken {};
+    // Each row centred where the English rows are centred: a heading.
+    bool centred = false;
+    // Where the design leaves a translation more room than the English takes:
+    // as far right as the next drawing or text, and for centred rows as far left.
+    std::optional<double> roomTo {};
+    std::optional<double> roomFrom {};
 };
+
+// The smallest a translated paragraph's words are made, 7 pt: still read at
+// the screen's smallest scale and on paper.
+inline constexpr double SmallestTranslatedSize = 247;
 
 // A paragraph's pieces in the order they are read: each run of its words as
 // one text line draws it (a row, or the part of a row before or after a
@@ -49,6 +66,7 @@ struct Paragraph {
 struct ParagraphPiece {
     std::optional<TextLine> run;
     const char *label = nullptr; // where there is no run
+    QPointF labelMoved {}; // how far a translation moved the label from its place
 };
 
 std::vector<ParagraphPiece> paragraphPieces(const Paragraph &paragraph);

@@ -65,7 +65,7 @@ ReadingOrder::ReadingOrder(const PagePicture &picture, const PageContent &page)
             const QRectF box = QRectF(twipsToPixels(label.twips)).translated(-pictureOrigin);
             pieces.push_back({ {},
                                &label,
-                               QRectF(box.topLeft() / PixelsPerPictureUnit,
+                               QRectF(box.topLeft() / PixelsPerPictureUnit + piece.labelMoved,
                                       box.size() / PixelsPerPictureUnit) });
         }
     }

@@ -101,6 +101,11 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
         QCoreApplication::translate("PageContent", content.drawing), [this] { return pageText(); },
         this);
     const PagePicture &picture = pictureFor(content.id);
+    // A value set into a sentence goes where a translation put it.
+    for (const PagePicture::MovedLabel &moved : picture.movedLabels) {
+        if (QLabel *label = m_labels.value(QLatin1StringView(moved.name)))
+            label->move(label->pos() + (moved.by * PixelsPerPictureUnit).toPoint());
+    }
     const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
     m_pageText->setGeometry(
         QRect(twipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));

@@ -36,13 +36,16 @@ std::vector<PicturePart> colourLegend()
     };
 }
 
-Paragraph stepHeading(int step, QPointF baseline, Ground ground)
+Paragraph stepHeading(int step, QPointF baseline, double roomTo, Ground ground)
 {
-    return { .text = pictureText(QT_TRANSLATE_NOOP("PagePicture", "STEP %1")).arg(step),
+    const char *heading = QT_TRANSLATE_NOOP("PagePicture", "STEP %1");
+    return { .text = pictureText(heading).arg(step),
+             .translation = QCoreApplication::translate("PagePicture", heading).arg(step),
              .start = baseline,
              .size = CharacterHeight::Pt14,
              .bold = true,
-             .colour = ground == Ground::Blue ? Heading : Black };
+             .colour = ground == Ground::Blue ? Heading : Black,
+             .roomTo = roomTo };
 }
 
 Paragraph instructions(QPointF firstBaseline, const char *utf8, Ground ground)

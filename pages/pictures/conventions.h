@@ -21,7 +21,8 @@ enum class Ground {
 std::vector<PicturePart> colourLegend();
 
 // "STEP n", Arial bold 14 pt.
-Paragraph stepHeading(int step, QPointF baseline, Ground ground = Ground::Blue);
+// A translation may reach as far right as `roomTo`, the next text or line on its row.
+Paragraph stepHeading(int step, QPointF baseline, double roomTo, Ground ground = Ground::Blue);
 
 // The instructions of a step, Arial 9 pt in natural spacing, a row every 397
 // units from the first baseline, all rows starting at its x.

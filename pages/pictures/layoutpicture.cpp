@@ -34,14 +34,19 @@ Paragraph caption(double x, double baseline, double size, const char *utf8, doub
              .labels = std::move(labels) };
 }
 
-// A column heading in two centred lines.
-Paragraph heading(QPointF first, double secondX, const char *utf8)
+// A column heading in two centred lines; a translation may take the column,
+// a little short of the bars on either side.
+Paragraph heading(QPointF first, double secondX, double columnLeft, double columnRight,
+                  const char *utf8)
 {
     return { .text = pictureText(utf8),
              .start = first,
              .size = Size::Pt12,
              .continuedAt = secondX,
-             .rowPitch = 476 };
+             .rowPitch = 476,
+             .centred = true,
+             .roomTo = columnRight - 150,
+             .roomFrom = columnLeft + 150 };
 }
 
 } // namespace
@@ -108,15 +113,15 @@ PagePicture layoutPicture()
             FilledPolygon { { { 0, 5663 }, { 14540, 5640 }, { 14541, 5699 }, { 1, 5722 } } },
 
             // Column headings, each over the dimensions of its figure.
-            heading(QPointF(2490, 5054), 2437,
+            heading(QPointF(2490, 5054), 2437, 0, 7070,
                     QT_TRANSLATE_NOOP("PagePicture", "MATERIAL\nREQUIRED")),
             labelsRead({ "Label8", "MaterialWidthValue", "lbl3" }),
             labelsRead({ "Label4", "MaterialLengthValue", "lbl4" }),
-            heading(QPointF(7449, 5054), 8256,
+            heading(QPointF(7449, 5054), 8256, 7130, 10700,
                     QT_TRANSLATE_NOOP("PagePicture", "FINISHED BAG\n(FLAT)")),
             labelsRead({ "Label3", "FinishedWidthValue", "lbl5" }),
             labelsRead({ "Label5", "FinishedLengthValue", "lbl6" }),
-            heading(QPointF(11180, 5054), 11021,
+            heading(QPointF(11180, 5054), 11021, 10760, 14500,
                     QT_TRANSLATE_NOOP("PagePicture", "FINISHED BAG\n(PERSPECTIVE)")),
             labelsRead({ "Label13", "Diameter", "lbl7" }),
             labelsRead({ "Label10", "PerspectiveLength", "lbl8" }),

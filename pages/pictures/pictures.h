@@ -9,13 +9,12 @@
 #include <QString>
 #include <QStringList>
 
-// A picture's words, marked where they stand with
-// QT_TRANSLATE_NOOP("PagePicture", "...") so that lupdate finds them. No
-// translation is shipped: a translated paragraph would need laying out anew to fit
-// the drawing, and would be checked against it.
+// A picture's words in English as designed, marked where they stand with
+// QT_TRANSLATE_NOOP("PagePicture", "...") so that lupdate finds them. The
+// picture translates its paragraphs when it is made (PagePicture).
 inline QString pictureText(const char *sourceText)
 {
-    return QCoreApplication::translate("PagePicture", sourceText);
+    return QString::fromUtf8(sourceText);
 }
 
 // Labels read together as a paragraph of their own where it stands in the
