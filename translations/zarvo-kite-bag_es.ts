@@ -605,7 +605,7 @@ Puede que aún se imprima cuando el sistema de impresión vuelva a responder, as
     <message>
         <source>in.</source>
         <comment>inches, after a value: 31.70 in.</comment>
-        <translation>pulg.</translation>
+        <translation>in.</translation>
     </message>
 </context>
 </TS>

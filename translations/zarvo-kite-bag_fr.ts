@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>WIDTH =</source>
-        <translation>LARGEUR =</translation>
+        <translation>LARG. =</translation>
     </message>
     <message>
         <source>Material width</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>LENGTH =</source>
-        <translation>HAUTEUR =</translation>
+        <translation>HAUT. =</translation>
     </message>
     <message>
         <source>Material length</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>DIAMETER =</source>
-        <translation>DIAMÈTRE =</translation>
+        <translation>DIAM. =</translation>
     </message>
     <message>
         <source>Finished bag diameter</source>

@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>WIDTH =</source>
-        <translation>BREEDTE =</translation>
+        <translation>BR. =</translation>
     </message>
     <message>
         <source>Material width</source>
@@ -605,7 +605,7 @@ Mogelijk wordt de pagina alsnog afgedrukt zodra het afdruksysteem weer reageert.
     <message>
         <source>in.</source>
         <comment>inches, after a value: 31.70 in.</comment>
-        <translation>inch</translation>
+        <translation>in.</translation>
     </message>
 </context>
 </TS>

@@ -11,9 +11,10 @@
 
 namespace {
 
-// The translations installed: the program's and Qt's.
+// The translations installed, the program's and Qt's, and their language.
 std::unique_ptr<QTranslator> installedProgram;
 std::unique_ptr<QTranslator> installedQt;
+QLocale installedLanguage(QLocale::English);
 
 void replaceInstalled(std::unique_ptr<QTranslator> &slot, std::unique_ptr<QTranslator> translator)
 {
@@ -62,14 +63,14 @@ QLocale installDesktopLanguage(const QStringList &languages)
     }
     replaceInstalled(installedProgram, std::move(program));
     replaceInstalled(installedQt, std::move(qt));
-    QLocale::setDefault(chosen);
+    installedLanguage = chosen;
     return chosen;
 }
 
 NumberStyle languageNumberStyle()
 {
     return NumberStyle {
-        QLocale().decimalPoint().toStdString(),
+        installedLanguage.decimalPoint().toStdString(),
         QCoreApplication::translate("Units", "cm", "centimetres, after a value: 80.54 cm")
             .toStdString(),
         QCoreApplication::translate("Units", "in.", "inches, after a value: 31.70 in.")
