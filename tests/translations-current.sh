@@ -22,6 +22,11 @@ for ts in "${ts_files[@]}"; do
         echo "FAIL: $ts is not current: cmake --build --preset release --target update_translations" >&2
         failed=1
     fi
+    # Every text translated and finished: what is not would show in English.
+    if grep -n 'type="unfinished"' "$ts" >&2; then
+        echo "FAIL: $ts has unfinished translations (above)" >&2
+        failed=1
+    fi
 done
 [ "$failed" -eq 0 ] || exit 1
-echo "ok: ${#ts_files[@]} translations, each with every text of the sources"
+echo "ok: ${#ts_files[@]} translations, each with every text of the sources, all finished"

@@ -36,6 +36,8 @@ private slots:
     void textsKeepClear_data();
     void textsKeepClear();
     void overlongTranslationIsFound();
+    void numbersAsTheLanguageWrites_data();
+    void numbersAsTheLanguageWrites();
 
 private:
     // The boxes of a page's texts, in picture units, by name: a paragraph by
@@ -245,6 +247,43 @@ void tst_TranslatedLayout::overlongTranslationIsFound()
     // Even at its smallest it is wider than the page, and the check sees it.
     const QStringList found = problems(translated, english);
     QVERIFY(found.join(u"; "_s).contains(u"leaves the page"_s));
+}
+
+void tst_TranslatedLayout::numbersAsTheLanguageWrites_data()
+{
+    QTest::addColumn<QStringList>("languages"); // the desktop's, best first
+    QTest::addColumn<QStringList>("texts"); // material width, top seam (cm), top seam (in)
+
+    const QStringList point { u"316.16"_s, u"4.5 cm"_s, u"2.25 in."_s };
+    QTest::newRow("English") << QStringList { u"en_GB"_s } << point;
+    QTest::newRow("English before German") << QStringList { u"en"_s, u"de"_s } << point;
+    QTest::newRow("no translation: English") << QStringList { u"ja_JP"_s } << point;
+    QTest::newRow("German") << QStringList { u"de_DE"_s }
+                            << QStringList { u"316,16"_s, u"4,5 cm"_s, u"2,25 Zoll"_s };
+    QTest::newRow("French after Japanese")
+        << QStringList { u"ja"_s, u"fr_FR"_s }
+        << QStringList { u"316,16"_s, u"4,5 cm"_s, u"2,25 po"_s };
+    QTest::newRow("Dutch") << QStringList { u"nl_NL"_s }
+                           << QStringList { u"316,16"_s, u"4,5 cm"_s, u"2,25 in."_s };
+    QTest::newRow("Spanish") << QStringList { u"es_ES"_s }
+                             << QStringList { u"316,16"_s, u"4,5 cm"_s, u"2,25 in."_s };
+}
+
+void tst_TranslatedLayout::numbersAsTheLanguageWrites()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QStringList, texts);
+
+    installDesktopLanguage(languages);
+    const NumberStyle style = languageNumberStyle();
+    const auto text = [](const ShownValues &values, ShownValue value) {
+        return QString::fromStdString(values[value]);
+    };
+    const ShownValues metric = shownValues(UnitSystem::Metric, 100, 200, style);
+    const ShownValues imperial = shownValues(UnitSystem::Imperial, 39, 79, style);
+    QCOMPARE(text(metric, ShownValue::MaterialWidth), texts[0]);
+    QCOMPARE(text(metric, ShownValue::TopSeamAllowance), texts[1]);
+    QCOMPARE(text(imperial, ShownValue::TopSeamAllowance), texts[2]);
 }
 
 KITEBAG_APP_TEST_MAIN(tst_TranslatedLayout)
