@@ -37,9 +37,10 @@ LabelDesign title(const char *text, int width)
 // The PRINT label stands in the bottom-right corner, partly outside the client area.
 LabelDesign print(int left, int top)
 {
-    LabelDesign design { "PrintThisForm", QRect(left, top, 690, 285),
-                         Arial975,        Qt::AlignHCenter | Qt::AlignVCenter,
-                         PrintLook,       QT_TRANSLATE_NOOP("LabelDesign", "PRINT") };
+    LabelDesign design { "PrintThisForm", QRect(left, top, 690, 285), Arial975,
+                         Qt::AlignHCenter | Qt::AlignVCenter,
+                         //: The button that prints the page, in a small box: one short word.
+                         PrintLook, QT_TRANSLATE_NOOP("LabelDesign", "PRINT") };
     design.role = LabelRole::Print;
     return design;
 }
@@ -78,13 +79,17 @@ PageContent layout()
             print(7470, 8355),
             showing(ShownValue::SideSeamAllowance,
                     { "lblSideSeam", QRect(4320, 2205, 855, 225), Arial9, Left, BlackOnClear,
+                      //: An allowance with its unit, shown until the user picks a unit system:
+                      //: write the number as your language does (1,0 cm).
                       QT_TRANSLATE_NOOP("LabelDesign", "1.0 cm"),
                       QT_TRANSLATE_NOOP("LabelDesign", "Side and bottom seam allowance") }),
             showing(ShownValue::TopSeamAllowance,
                     { "lblTopBottomSeam", QRect(4320, 2445, 855, 225), Arial9, Left, BlackOnClear,
+                      //: An allowance with its unit, shown until the user picks a unit system.
                       QT_TRANSLATE_NOOP("LabelDesign", "4.5 cm"),
                       QT_TRANSLATE_NOOP("LabelDesign", "Top fold-over seam allowance") }),
             { "Label8", QRect(990, 3480, 975, 225), Arial975, Centre, BlackOnClear,
+              //: A caption before a value in a narrow column: keep it as short as the English.
               QT_TRANSLATE_NOOP("LabelDesign", "WIDTH =") },
             showing(ShownValue::MaterialWidth,
                     { "MaterialWidthValue", QRect(1920, 3480, 615, 255), Arial975, Right,
@@ -92,6 +97,7 @@ PageContent layout()
             unitLabel(
                 { "lbl3", QRect(2550, 3480, 375, 225), Arial975, Centre, BlackOnClear, "cm" }),
             { "Label4", QRect(870, 3720, 1095, 225), Arial975, Centre, BlackOnClear,
+              //: A caption before a value in a narrow column: keep it as short as the English.
               QT_TRANSLATE_NOOP("LabelDesign", "LENGTH =") },
             showing(ShownValue::MaterialLength,
                     { "MaterialLengthValue", QRect(1920, 3720, 615, 255), Arial975, Right,
@@ -115,6 +121,7 @@ PageContent layout()
             unitLabel(
                 { "lbl6", QRect(5640, 3720, 375, 225), Arial975, Centre, BlackOnClear, "cm" }),
             { "Label13", QRect(6195, 3480, 1215, 225), Arial975, Centre, BlackOnClear,
+              //: A caption before the finished bag's diameter, in a narrow column.
               QT_TRANSLATE_NOOP("LabelDesign", "DIAMETER =") },
             showing(ShownValue::Diameter,
                     { "Diameter", QRect(7110, 3480, 615, 255), Arial975, Right, BlackOnClear, "40",
@@ -154,6 +161,8 @@ PageContent stepsOneToFour()
             unitLabel({ "lbl10", QRect(3480, 1545, 855, 225), PageFont, Right, Boxed, "cm " }),
             showing(ShownValue::TopFoldover,
                     { "lblTopFoldover", QRect(3420, 3120, 735, 225), PageFont, Centre, Boxed,
+                      //: The fold-over with its unit, shown until the user picks a unit system;
+                      //: keep the blank at its end.
                       QT_TRANSLATE_NOOP("LabelDesign", "3.0 cm "),
                       QT_TRANSLATE_NOOP("LabelDesign", "Top fold-over") }),
             showing(ShownValue::TopFoldover,
@@ -201,6 +210,8 @@ PageContent stepsFiveToEight()
              {
                  showing(ShownValue::SecondFoldover,
                          { "lblTopDoubleFoldover", QRect(3960, 1260, 855, 225), PageFont, Centre,
+                           //: The second fold-over with its unit, shown until the user picks a unit
+                           //: system; keep the blank at its end.
                            Boxed, QT_TRANSLATE_NOOP("LabelDesign", "1.5 cm "),
                            QT_TRANSLATE_NOOP("LabelDesign", "Second top fold-over") }),
                  title(QT_TRANSLATE_NOOP("LabelDesign", "STEPS 5 TO 8"), 8140),

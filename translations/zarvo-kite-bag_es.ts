@@ -13,6 +13,7 @@
     </message>
     <message>
         <source>April 19, 2004</source>
+        <extracomment>The date of the program&apos;s first version, as your language writes a date.</extracomment>
         <translation>19 de abril de 2004</translation>
     </message>
     <message>
@@ -51,6 +52,7 @@
     </message>
     <message>
         <source>INTRODUCTION</source>
+        <extracomment>A page button of the main window, and the page&apos;s title.</extracomment>
         <translation>INTRODUCCIÓN</translation>
     </message>
     <message>
@@ -67,14 +69,17 @@
     </message>
     <message>
         <source>SQUARE END (Optional)</source>
+        <extracomment>The page button of the optional page on squaring the bag&apos;s bottom corners.</extracomment>
         <translation>BASE CUADRADA (opcional)</translation>
     </message>
     <message>
         <source>PRINT</source>
+        <extracomment>The button that prints the page, in a small box: one short word.</extracomment>
         <translation>IMPRIMIR</translation>
     </message>
     <message>
         <source>1.0 cm</source>
+        <extracomment>An allowance with its unit, shown until the user picks a unit system: write the number as your language does (1,0 cm).</extracomment>
         <translation>1,0 cm</translation>
     </message>
     <message>
@@ -83,6 +88,7 @@
     </message>
     <message>
         <source>4.5 cm</source>
+        <extracomment>An allowance with its unit, shown until the user picks a unit system.</extracomment>
         <translation>4,5 cm</translation>
     </message>
     <message>
@@ -91,6 +97,7 @@
     </message>
     <message>
         <source>WIDTH =</source>
+        <extracomment>A caption before a value in a narrow column: keep it as short as the English.</extracomment>
         <translation>ANCHO =</translation>
     </message>
     <message>
@@ -99,6 +106,7 @@
     </message>
     <message>
         <source>LENGTH =</source>
+        <extracomment>A caption before a value in a narrow column: keep it as short as the English.</extracomment>
         <translation>LARGO =</translation>
     </message>
     <message>
@@ -115,6 +123,7 @@
     </message>
     <message>
         <source>DIAMETER =</source>
+        <extracomment>A caption before the finished bag&apos;s diameter, in a narrow column.</extracomment>
         <translation>DIÁMETRO =</translation>
     </message>
     <message>
@@ -135,6 +144,7 @@
     </message>
     <message>
         <source>3.0 cm </source>
+        <extracomment>The fold-over with its unit, shown until the user picks a unit system; keep the blank at its end.</extracomment>
         <translation>3,0 cm </translation>
     </message>
     <message>
@@ -159,6 +169,7 @@
     </message>
     <message>
         <source>1.5 cm </source>
+        <extracomment>The second fold-over with its unit, shown until the user picks a unit system; keep the blank at its end.</extracomment>
         <translation>1,5 cm </translation>
     </message>
     <message>
@@ -268,6 +279,7 @@
     </message>
     <message>
         <source>STEP %1</source>
+        <extracomment>The heading of a step&apos;s instructions; %1 is the step&apos;s number.</extracomment>
         <translation>PASO %1</translation>
     </message>
     <message>
@@ -276,6 +288,7 @@
     </message>
     <message>
         <source>A = Side Seam</source>
+        <extracomment>The key to the letter A on the drawing: the letter must be the one the drawing shows.</extracomment>
         <translation>A = Costura lateral</translation>
     </message>
     <message>
@@ -284,10 +297,12 @@
     </message>
     <message>
         <source>A</source>
+        <extracomment>The letter on the drawing that marks the side seam.</extracomment>
         <translation>A</translation>
     </message>
     <message>
         <source>B</source>
+        <extracomment>The letter on the drawing that marks the bottom seam.</extracomment>
         <translation>B</translation>
     </message>
     <message>
@@ -300,6 +315,7 @@
     </message>
     <message>
         <source>My website can be found at %1</source>
+        <extracomment>%1 is the web address, a link set after the words: keep it at their end.</extracomment>
         <translation>Encontrará mi sitio web en %1</translation>
     </message>
     <message>
@@ -344,10 +360,12 @@ adjust the top fold-over dimension.</source>
     </message>
     <message>
         <source>Each side seam and bottom seam allowance = %1</source>
+        <extracomment>%1 is the allowance with its unit, set after the caption: keep it at its end.</extracomment>
         <translation>Margen de cada costura lateral e inferior = %1</translation>
     </message>
     <message>
         <source>Top foldover seam allowance = %1</source>
+        <extracomment>%1 is the allowance with its unit, set after the caption: keep it at its end.</extracomment>
         <translation>Margen del doblez superior = %1</translation>
     </message>
     <message>
@@ -375,6 +393,7 @@ NECESARIA</translation>
     </message>
     <message>
         <source>Drawstring Length = %1 %2</source>
+        <extracomment>%1 is the cord&apos;s length and %2 its unit, both set after the caption: keep them at its end.</extracomment>
         <translation>Largo del cordón = %1 %2</translation>
     </message>
     <message>
@@ -401,6 +420,7 @@ corners.</source>
     <message>
         <source>Fold top over %1 and straight stitch as shown.   Make sure that you do not
 stitch through the drawstring!</source>
+        <extracomment>%1 is the fold-over with its unit (3.0 cm), a word of the sentence.</extracomment>
         <translation>Doble el borde superior %1 y cosa con puntada recta como se muestra. ¡Cuide de no coser el cordón!</translation>
     </message>
     <message>
@@ -473,6 +493,7 @@ up on table.</source>
     <message>
         <source>Fold top over %1 and straight stitch seam.  This gives you a double
 thickness of material (for durability) where drawstring will slide.</source>
+        <extracomment>%1 is the fold-over with its unit (3.0 cm), a word of the sentence.</extracomment>
         <translation>Doble el borde superior %1 y cosa con puntada recta. Así la tela queda doble (para que resista más) donde se deslizará el cordón.</translation>
     </message>
     <message>
@@ -487,6 +508,7 @@ the drawstring to the upper half of folded top.   This anchors the drawstring.</
     </message>
     <message>
         <source>A, side seam</source>
+        <extracomment>What a screen reader says for the letter A on the drawing.</extracomment>
         <translation>A, costura lateral</translation>
     </message>
     <message>

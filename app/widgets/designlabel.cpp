@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <cmath>
 
@@ -37,6 +38,17 @@ QRect labelGeometry(const QRect &twips, const QWidget &window)
     return pixels;
 }
 
+// A translated caption wider than its label is set a pixel smaller at a time,
+// down to 7 pt, before the label narrows what is still too wide.
+QFont fittingFont(QFont font, const QString &caption, int width)
+{
+    constexpr int SmallestPixelSize = 9;
+    while (font.pixelSize() > SmallestPixelSize
+           && QFontMetricsF(font).horizontalAdvance(caption) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 } // namespace
 
 void applyDesign(TextLabel &label, const LabelDesign &design)
@@ -50,11 +62,14 @@ void applyDesign(TextLabel &label, const LabelDesign &design)
         font.setHintingPreference(QFont::PreferNoHinting);
         label.setBaseline(design.sentenceBaseline / double(TwipsPerPixel) - label.y());
     }
-    label.setFont(font);
-    label.setAlignment(design.alignment);
     // Captions and meanings are marked QT_TRANSLATE_NOOP("LabelDesign", ...)
     // in the label tables; values and units pass through unchanged.
-    label.setText(QCoreApplication::translate("LabelDesign", design.caption));
+    const QString caption = QCoreApplication::translate("LabelDesign", design.caption);
+    if (!design.wordWrap && caption != QString::fromUtf8(design.caption))
+        font = fittingFont(font, caption, label.width());
+    label.setFont(font);
+    label.setAlignment(design.alignment);
+    label.setText(caption);
     label.setTextFormat(Qt::PlainText);
     label.setIndent(0);
     label.setMargin(0);

@@ -19,6 +19,7 @@ QString aboutText()
         QString(),
         blank.repeated(14) + QCoreApplication::translate("AboutText", "Written in C++ with Qt ")
             + QString::fromLatin1(qVersion()),
+        //: The date of the program's first version, as your language writes a date.
         blank.repeated(22) + QCoreApplication::translate("AboutText", "April 19, 2004"),
         blank + QStringLiteral("©") + blank + QStringLiteral("2004 ")
             + QString::fromLatin1(MakerName),

@@ -73,6 +73,7 @@ struct PageButtonDesign {
 const PageButtonDesign PageButtons[] = {
     { PageId::Introduction,
       { "btnIntroduction", QRect(30, 6405, 3450, 240), ButtonFont, Centre, PageButton,
+        //: A page button of the main window, and the page's title.
         QT_TRANSLATE_NOOP("LabelDesign", "INTRODUCTION") } },
     { PageId::Layout,
       { "btnLayout", QRect(30, 6675, 3450, 240), ButtonFont, Centre, PageButton,
@@ -85,6 +86,7 @@ const PageButtonDesign PageButtons[] = {
         QT_TRANSLATE_NOOP("LabelDesign", "STEPS 5 - 8") } },
     { PageId::SquaredEnds,
       { "btnSquareBottomDetail", QRect(30, 7485, 3450, 240), ButtonFont, Centre, PageButton,
+        //: The page button of the optional page on squaring the bag's bottom corners.
         QT_TRANSLATE_NOOP("LabelDesign", "SQUARE END (Optional)") } },
 };
 

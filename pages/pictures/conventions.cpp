@@ -38,6 +38,7 @@ std::vector<PicturePart> colourLegend()
 
 Paragraph stepHeading(int step, QPointF baseline, double roomTo, Ground ground)
 {
+    //: The heading of a step's instructions; %1 is the step's number.
     const char *heading = QT_TRANSLATE_NOOP("PagePicture", "STEP %1");
     return { .text = pictureText(heading).arg(step),
              .translation = QCoreApplication::translate("PagePicture", heading).arg(step),

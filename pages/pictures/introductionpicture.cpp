@@ -47,8 +47,10 @@ Paragraph natural(double baseline, const QString &text)
 // rows under the maker's name.
 PagePicture introductionPicture()
 {
-    Paragraph website = natural(
-        8965, pictureText(QT_TRANSLATE_NOOP("PagePicture", "My website can be found at %1")));
+    Paragraph website
+        = natural(8965,
+                  //: %1 is the web address, a link set after the words: keep it at their end.
+                  pictureText(QT_TRANSLATE_NOOP("PagePicture", "My website can be found at %1")));
     website.gap = LabelGap { 6062 };
     website.labels = { "btnWebLinks_Zarvo" };
     return PagePicture {

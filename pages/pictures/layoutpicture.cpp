@@ -87,11 +87,14 @@ PagePicture layoutPicture()
             // Seam allowance captions, each followed by its allowance.
             caption(
                 313, 3810, Size::Pt10,
+                //: %1 is the allowance with its unit, set after the caption: keep it at its end.
                 QT_TRANSLATE_NOOP("PagePicture", "Each side seam and bottom seam allowance = %1"),
                 7468, { "lblSideSeam" }),
-            caption(2827, 4233, Size::Pt10,
-                    QT_TRANSLATE_NOOP("PagePicture", "Top foldover seam allowance = %1"), 7457,
-                    { "lblTopBottomSeam" }),
+            caption(
+                2827, 4233, Size::Pt10,
+                //: %1 is the allowance with its unit, set after the caption: keep it at its end.
+                QT_TRANSLATE_NOOP("PagePicture", "Top foldover seam allowance = %1"), 7457,
+                { "lblTopBottomSeam" }),
 
             // Note box.
             OutlineBox { pictureBox(9919, 3382, 13987, 4137) },
@@ -127,6 +130,8 @@ PagePicture layoutPicture()
             labelsRead({ "Label10", "PerspectiveLength", "lbl8" }),
 
             caption(185, 14658, Size::Pt12,
+                    //: %1 is the cord's length and %2 its unit, both set after the caption: keep
+                    //: them at its end.
                     QT_TRANSLATE_NOOP("PagePicture", "Drawstring Length = %1 %2"), 3816,
                     { "DrawstringLength", "lbl9" }),
         },

@@ -92,10 +92,14 @@ std::vector<PicturePart> flattenedBag()
 std::vector<PicturePart> seamNames()
 {
     return {
+        //: The key to the letter A on the drawing: the letter must be the one the drawing shows.
         textBlock(6641, 291, 291, QT_TRANSLATE_NOOP("PagePicture", "A = Side Seam")),
         textBlock(7264, 291, 291, QT_TRANSLATE_NOOP("PagePicture", "B = Bottom Seam")),
+        //: The letter on the drawing that marks the side seam.
         seamLetter(QPointF(8096, 9499), QT_TRANSLATE_NOOP("PagePicture", "A"),
+                   //: What a screen reader says for the letter A on the drawing.
                    QT_TRANSLATE_NOOP("PagePicture", "A, side seam")),
+        //: The letter on the drawing that marks the bottom seam.
         seamLetter(QPointF(2514, 10795), QT_TRANSLATE_NOOP("PagePicture", "B"),
                    QT_TRANSLATE_NOOP("PagePicture", "B, bottom seam")),
         seamLetter(QPointF(1931, 11642), QT_TRANSLATE_NOOP("PagePicture", "B"),

@@ -37,6 +37,7 @@ std::vector<PicturePart> stepFive()
         labelsRead({ "lblTopDoubleFoldover" }),
         stepHeading(5, QPointF(529, 2434), 2350),
         instructions(QPointF(2461, 2329),
+                     //: %1 is the fold-over with its unit (3.0 cm), a word of the sentence.
                      QT_TRANSLATE_NOOP("PagePicture",
                                        "Fold top over %1 and straight stitch as shown.   Make sure "
                                        "that you do not\nstitch through the drawstring!"),

@@ -40,6 +40,7 @@ std::vector<PicturePart> stepTwo()
         labelsRead({ "lblTopFoldover" }),
         stepHeading(2, QPointF(370, 6112), 2200),
         instructions(QPointF(2487, 6033),
+                     //: %1 is the fold-over with its unit (3.0 cm), a word of the sentence.
                      QT_TRANSLATE_NOOP("PagePicture",
                                        "Fold top over %1 and straight stitch seam.  This gives you "
                                        "a double\nthickness of material (for durability) where "
