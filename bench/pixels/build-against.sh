@@ -12,9 +12,9 @@ resources=$(find "$build/app" -path '*resources*' -name '*.o' ! -name 'mocs_comp
 # shellcheck disable=SC2046,SC2086
 nice g++ -std=c++20 -O2 -fPIC -DQT_NO_CAST_FROM_ASCII \
     -I"$src/app" -I"$src/pages" -I"$src/calc" -I"$src/diagram" -I"$build/app" \
-    $(pkg-config --cflags Qt6Widgets Qt6Test) \
+    $(pkg-config --cflags Qt6Widgets Qt6DBus Qt6Test) \
     "$here/pixelsnapshots.cpp" \
     "$build/app/libkitebag_app.a" "$build/pages/libkitebag_pages.a" \
     "$build/diagram/libkitebag_diagram.a" "$build/calc/libkitebag_calc.a" \
     $resources \
-    $(pkg-config --libs Qt6Widgets Qt6Test xcb) -o "$out"
+    $(pkg-config --libs Qt6Widgets Qt6DBus Qt6Test xcb) -o "$out"

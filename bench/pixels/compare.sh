@@ -6,6 +6,7 @@
 #   bench/pixels/compare.sh BEFORE AFTER
 set -eu
 before=$1 after=$2
+[ -d "$before" ] && [ -d "$after" ] || { echo "no such folder: $before or $after" >&2; exit 2; }
 for pdf in $(cd "$before" && find . -name '*.pdf' | sort); do
     for dir in "$before" "$after"; do
         pdftoppm -r 300 -png -singlefile "$dir/$pdf" "$dir/${pdf%.pdf}"
@@ -20,5 +21,6 @@ for png in $(cd "$before" && find . -name '*.png' | sort); do
     echo "$png: $pixels"
     [ "$pixels" = 0 ] || different=$((different + 1))
 done
+[ -n "$(cd "$before" && find . -name '*.png')" ] || { echo "no pictures in $before" >&2; exit 2; }
 echo "$different image(s) differ"
 [ "$different" = 0 ]
