@@ -28,7 +28,8 @@ Paragraph justified(double baseline, const char *utf8)
              .endsAt = RightEdge };
 }
 
-// Lines of the signature block, at the margin in natural spacing.
+// Lines of the signature block, at the margin in natural spacing; a
+// translation may take the rows to the right edge.
 Paragraph natural(double baseline, const QString &text)
 {
     return { .text = text,
@@ -36,7 +37,8 @@ Paragraph natural(double baseline, const QString &text)
              .size = CharacterHeight::Pt12,
              .continuedAt = Margin,
              .rowPitch = RowPitch,
-             .endsAt = RightEdge };
+             .endsAt = RightEdge,
+             .roomTo = RightEdge };
 }
 
 } // namespace

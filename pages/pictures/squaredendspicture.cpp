@@ -89,12 +89,21 @@ std::vector<PicturePart> flattenedBag()
     };
 }
 
+// A line of the key to the letters, which a translation may take into the
+// free room left of the bag.
+Paragraph seamKey(double baseline, const char *utf8)
+{
+    Paragraph key = textBlock(baseline, 291, 291, utf8);
+    key.roomTo = 3000;
+    return key;
+}
+
 std::vector<PicturePart> seamNames()
 {
     return {
         //: The key to the letter A on the drawing: the letter must be the one the drawing shows.
-        textBlock(6641, 291, 291, QT_TRANSLATE_NOOP("PagePicture", "A = Side Seam")),
-        textBlock(7264, 291, 291, QT_TRANSLATE_NOOP("PagePicture", "B = Bottom Seam")),
+        seamKey(6641, QT_TRANSLATE_NOOP("PagePicture", "A = Side Seam")),
+        seamKey(7264, QT_TRANSLATE_NOOP("PagePicture", "B = Bottom Seam")),
         //: The letter on the drawing that marks the side seam.
         seamLetter(QPointF(8096, 9499), QT_TRANSLATE_NOOP("PagePicture", "A"),
                    //: What a screen reader says for the letter A on the drawing.
