@@ -213,7 +213,7 @@ laidOut(const Paragraph &paragraph, const std::vector<Token> &tokens, const Room
             if (run.isEmpty())
                 runStart = x;
             else
-                run += afterLabel ? QString() : QStringLiteral(" ");
+                run += u' ';
             run += token.word;
             x += width;
             afterLabel = false;
@@ -250,13 +250,10 @@ std::vector<ParagraphPiece> paragraphPieces(const Paragraph &paragraph)
     const Room room = englishRoom(paragraph);
     // A twentieth of the designed size smaller at each step.
     const double step = paragraph.size / 20;
-    double size = paragraph.size;
-    for (; size - step >= SmallestTranslatedSize; size -= step) {
+    for (double size = paragraph.size; size >= SmallestTranslatedSize; size -= step) {
         if (auto pieces = laidOut(paragraph, tokens, room, size))
             return std::move(*pieces);
     }
-    if (auto pieces = laidOut(paragraph, tokens, room, size))
-        return std::move(*pieces);
     // Too long even so: drawn on its English rows' starts, where the tests see it.
     Paragraph unfitted = paragraph;
     unfitted.text = paragraph.translation;
