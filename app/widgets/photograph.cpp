@@ -28,8 +28,8 @@ void Photograph::showPictureFor(qreal ratio)
     QImage picture
         = builtInPixels(ratio > 1 ? QStringLiteral(":/bags@2x.rgb") : QStringLiteral(":/bags.rgb"));
     // Stretched once, here, as a label with scaled contents would stretch it
-    // on every change. A picture that fills the label as it is, the one for
-    // twice the density at ratio 2, is shown where it lies, not copied.
+    // on every change. A picture that fills the label as it is, as the build
+    // makes them for ratios 1 and 2, is shown where it lies, not copied.
     const QSize filled = size() * ratio;
     if (picture.size() != filled)
         picture = picture.scaled(filled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

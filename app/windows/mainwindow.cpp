@@ -252,6 +252,7 @@ void MainWindow::buildControls()
 
     auto *photograph = new Photograph(client);
     photograph->setObjectName(QStringLiteral("Image1"));
+    // 228 by 232 pixels, the size the build stretches the photograph to.
     photograph->setGeometry(twipsToPixels(QRect(45, 60, 3420, 3480)));
     photograph->setAccessibleName(tr("Five finished drawstring bags on a cutting mat"));
 
