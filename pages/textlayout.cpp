@@ -4,6 +4,7 @@
 #include "textlayout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 namespace {
 
@@ -37,8 +38,16 @@ JustifiedLine justifyLine(const QFontMetricsF &metrics, const QString &text, qre
     qreal naturalGaps = 0;
     qreal naturalLastStart = 0;
     qreal x = 0;
+    // A line's gaps are mostly one space each: each kind is measured once.
+    QHash<QString, qreal> gapWidths;
     for (const Token &token : tokens) {
-        const qreal width = metrics.horizontalAdvance(token.text);
+        qreal width = 0;
+        if (!token.isGap)
+            width = metrics.horizontalAdvance(token.text);
+        else if (const auto known = gapWidths.constFind(token.text); known != gapWidths.cend())
+            width = *known;
+        else
+            width = gapWidths[token.text] = metrics.horizontalAdvance(token.text);
         widths.push_back(width);
         if (token.isGap)
             naturalGaps += width;
