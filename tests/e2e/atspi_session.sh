@@ -38,6 +38,7 @@ trap close_app EXIT
 wait_until 30 find_main || fail "main window \"Zarvo Kite Bag\" did not appear"
 wait_until 10 find_page || fail "the Layout page (title \" \") did not appear"
 status=0
-timeout 60 "$atspi_python" "$checks" "$page_window" || status=$?
+# -B: what the checks import leaves no byte code in the source tree.
+timeout 60 "$atspi_python" -B "$checks" "$page_window" || status=$?
 close_app
 [ "$status" -eq 0 ] || exit 1
