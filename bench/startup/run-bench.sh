@@ -20,6 +20,7 @@
 #
 #   bench/startup/run-bench.sh [BUILD_DIR] [RUNS]      (BUILD_DIR: build/release)
 #   SCALE=2 bench/startup/run-bench.sh                 (at device pixel ratio 2)
+#   LANGUAGE=de bench/startup/run-bench.sh             (in German; English unless given)
 #   BASELINE=/other/build/bench/startup/startup-real bench/startup/run-bench.sh
 #                                                      (a fourth program: another build)
 set -euo pipefail
@@ -38,6 +39,8 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb LC_ALL=C
+# English unless asked, whatever the machine's own desktop speaks.
+export LANGUAGE=${LANGUAGE:-en}
 scale=${SCALE:-1}
 if [ "$scale" != 1 ]; then
     export QT_SCALE_FACTOR=$scale
@@ -97,7 +100,7 @@ for other in "${others[@]}"; do
         awk '{ print $1 / $4, $2 / $5, $3 / $6 }' >"$work/to-$other"
 done
 
-echo "startup at scale $scale, $runs interleaved rounds, median (min..max), on $DISPLAY$(
+echo "startup in $LANGUAGE at scale $scale, $runs interleaved rounds, median (min..max), on $DISPLAY$(
     xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && echo " with a window manager")"
 printf '%-16s %-26s %-26s %s\n' program "exec to every window painted" "CPU time until then" \
     "peak RSS"

@@ -304,6 +304,44 @@ count_colour() {
         -colorspace gray -format '%[fx:round(w*h*(1-mean))]' info:
 }
 
+# Runs CHECKS, a Python script, against the program as a screen reader meets
+# it: on the AT-SPI accessibility bus, the program, the accessibility bus and
+# the client on one private session bus (atspi_session.sh runs inside it).
+# Nothing of that session may outlive the program. Call it before start_app,
+# as it sets its own way out while it runs. Skips where AT-SPI is missing.
+readonly atspi_python=/usr/bin/python3 # Debian's, where pyatspi is installed
+atspi_session=
+check_through_atspi() {
+    local launcher=/usr/libexec/at-spi-bus-launcher status=0
+    need_display
+    [ -x "$launcher" ] || skip "no $launcher (at-spi2-core; scripts/setup installs it)"
+    "$atspi_python" -c 'import pyatspi' 2>/dev/null ||
+        skip "no pyatspi for $atspi_python (python3-pyatspi; scripts/setup installs it)"
+    setsid dbus-run-session -- bash "$(dirname "${BASH_SOURCE[0]}")/atspi_session.sh" "$app" "$1" &
+    atspi_session=$!
+    trap stop_atspi_session EXIT
+    wait "$atspi_session" || status=$?
+    trap - EXIT
+    # The session bus, the accessibility bus and its registry end with the
+    # program; whatever still runs in the session was left behind.
+    if ! wait_until 5 atspi_session_ended; then
+        echo "FAIL: left running after the program closed:" >&2
+        atspi_leftovers >&2
+        stop_atspi_session
+        exit 1
+    fi
+    [ "$status" -eq 0 ] || fail "the checks through AT-SPI failed (see above)"
+}
+
+stop_atspi_session() {
+    kill -TERM -- "-$atspi_session" 2>/dev/null || true
+}
+
+atspi_leftovers() {
+    ps -e -o sid=,stat=,pid=,args= | awk -v sid="$atspi_session" '$1 == sid && $2 !~ /^Z/'
+}
+atspi_session_ended() { [ -z "$(atspi_leftovers)" ]; }
+
 # Checks go on after a mismatch, so that one run shows every fault;
 # finish then fails the test.
 failures=0
