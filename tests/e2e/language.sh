@@ -17,7 +17,9 @@ text=$(pdf_text "$pdf")
 [[ $(basename "$pdf") == *Zuschnitt* ]] || fail "the print job is not named in German: $(basename "$pdf")"
 echo "ok: print job $(basename "$pdf")"
 echo "info: text in the PDF: '${text:0:200}'"
-for words in 'ZUSCHNITT' 'Kordellänge = 86,5 cm' '58,55' 'Im Zuschnitt unten sehen Sie'; do
+# The words that end a paragraph's last row: wrapped within the page, not cut off.
+for words in 'ZUSCHNITT' 'Kordellänge = 86,5 cm' '58,55' 'Im Zuschnitt unten sehen Sie' \
+    'die Sie noch liegen haben.' 'Nahtzugaben selbst hinzu.'; do
     grep -qF "$words" <<<"$text" || fail "'$words' is not text in the PDF"
     echo "ok: '$words' printed"
 done
