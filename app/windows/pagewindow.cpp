@@ -328,14 +328,17 @@ void PageWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // A page has no minimise control of its own. Where the window manager
     // offers one all the same, the page comes straight back, so that a page
-    // button never shows a page that is still minimised.
+    // button never shows a page that is still minimised. A page that it
+    // minimises along with the main window has been hidden meanwhile, and
+    // stays so: bringing it back would map its window, empty, on the screen.
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         QMetaObject::invokeMethod(
             this,
             [this] {
+                if (!isVisible())
+                    return;
                 setWindowState(windowState() & ~Qt::WindowMinimized);
-                if (isVisible())
-                    showNormal();
+                showNormal();
             },
             Qt::QueuedConnection);
     }
