@@ -11,10 +11,8 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -58,14 +56,6 @@ std::vector<uint32_t> cardinals(xcb_connection_t *connection, xcb_window_t windo
     return { values, values + xcb_get_property_value_length(reply.get()) / 4 };
 }
 
-bool supportedByWindowManager(xcb_connection_t *connection, xcb_atom_t wanted)
-{
-    const std::vector<uint32_t> supported
-        = cardinals(connection, rootWindow(connection), atom(connection, "_NET_SUPPORTED"),
-                    XCB_ATOM_ATOM, 1024);
-    return std::find(supported.begin(), supported.end(), wanted) != supported.end();
-}
-
 } // namespace
 
 QMargins deviceFrameMargins(const QWindow *window)
@@ -83,38 +73,6 @@ QRect deviceClientGeometry(const QWindow *window)
 QRect deviceFrameGeometry(const QWindow *window)
 {
     return deviceClientGeometry(window).marginsAdded(deviceFrameMargins(window));
-}
-
-QMargins askDeviceFrameMargins(QWindow *window)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return {};
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!supportedByWindowManager(connection, request))
-        return {};
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, false, rootWindow(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
-    // The window manager answers at once by setting the property; a fifth of
-    // a second bounds the wait where it is busy.
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    do {
-        const std::vector<uint32_t> frame
-            = cardinals(connection, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (frame.size() == 4)
-            return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < giveUp);
-    return {};
 }
 
 QRect deviceAvailableGeometry(const QScreen *screen)

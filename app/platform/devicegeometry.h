@@ -25,11 +25,6 @@ QMargins deviceFrameMargins(const QWindow *window);
 QRect deviceClientGeometry(const QWindow *window);
 QRect deviceFrameGeometry(const QWindow *window);
 
-// Asks the window manager which frame it would give `window`, which it has
-// not framed yet, and waits a moment for the answer; null where the window
-// manager does not tell (or not on X11).
-QMargins askDeviceFrameMargins(QWindow *window);
-
 // The area of `screen` that windows may cover. On X11 with more than one
 // screen Qt takes the whole screen; this also leaves out the panels of the
 // window manager's work area.

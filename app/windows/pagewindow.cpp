@@ -155,7 +155,7 @@ void PageWindow::showValues(const ShownValues &values)
     if (m_surface) {
         m_surface->clearSurface();
         drawLayoutDiagram(*m_surface, unitConstantsFor(values.system), values.bag);
-        update(m_surface->changedArea());
+        update(m_surface->changedArea().translated(0, m_titleStripHeight));
     }
 }
 
@@ -218,7 +218,7 @@ void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) co
     // QWidget::render() would hand a printer one big bitmap of the page.
     // Drawing the page and its labels here keeps shapes and text as vectors.
     painter.save();
-    painter.setClipRect(rect(), Qt::IntersectClip);
+    painter.setClipRect(QRect(QPoint(0, 0), ClientSize), Qt::IntersectClip);
     // The diagram's surface lays the page's background itself. The screen's
     // may show another bag by now, so the values' bag is drawn afresh.
     if (m_surface) {
@@ -226,10 +226,12 @@ void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) co
         drawLayoutDiagram(diagram, unitConstantsFor(values.system), values.bag);
         diagram.paintVectors(painter);
     } else {
-        painter.fillRect(rect(), palette().color(QPalette::Base));
+        painter.fillRect(QRect(QPoint(0, 0), ClientSize), palette().color(QPalette::Base));
     }
-    paintPicture(painter, Medium::Paper, rect());
+    paintPicture(painter, Medium::Paper, QRect(QPoint(0, 0), ClientSize));
     paintLines(painter);
+    // The labels stand below the title strip on the window, at the top here.
+    painter.translate(0, -m_titleStripHeight);
     const auto labels = findChildren<TextLabel *>(Qt::FindDirectChildrenOnly);
     for (const TextLabel *label : labels) {
         if (!label->isHidden() && label->role() != LabelRole::Print)
@@ -241,14 +243,19 @@ void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) co
 void PageWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (m_titleStripHeight > 0)
+        painter.fillRect(0, 0, width(), m_titleStripHeight, palette().color(QPalette::Window));
+    painter.translate(0, m_titleStripHeight);
+    const QRect client(QPoint(0, 0), ClientSize);
     // The diagram's surface lays the page's background itself.
     if (m_surface) {
         m_surface->setDevicePixelRatio(devicePixelRatioF());
         m_surface->paint(painter);
     } else {
-        painter.fillRect(rect(), palette().color(QPalette::Base));
+        painter.fillRect(client, palette().color(QPalette::Base));
     }
-    paintPicture(painter, Medium::Screen, event->rect());
+    paintPicture(painter, Medium::Screen,
+                 event->rect().translated(0, -m_titleStripHeight).intersected(client));
     paintLines(painter);
 }
 
@@ -313,10 +320,27 @@ void PageWindow::placeFrameAt(QPoint frameTopLeft)
     move(frameTopLeft / devicePixelRatio());
 }
 
+void PageWindow::setTitleStripHeight(int height)
+{
+    const int down = height - m_titleStripHeight;
+    if (down == 0)
+        return;
+    m_titleStripHeight = height;
+    setFixedSize(ClientSize + QSize(0, height));
+    // A hidden window takes its widget's new size only when shown; its
+    // place is asked for before that, with its size.
+    if (QWindow *window = windowHandle())
+        window->resize(size());
+    const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children)
+        child->move(child->pos() + QPoint(0, down));
+    update();
+}
+
 void PageWindow::showEvent(QShowEvent *event)
 {
-    // Before the window is mapped, so the window manager decorates it so.
-    requestBareTitleBar(this);
+    // Before the window is mapped, so the window manager leaves it so.
+    requestUndecorated(this);
     QWidget::showEvent(event);
     // A buffer for the first showing, its memory mapped at once; hidden, the
     // page keeps it, as every window does.
@@ -357,7 +381,9 @@ void PageWindow::moveEvent(QMoveEvent *event)
         this,
         [this] {
             QWindow *window = windowHandle();
-            if (!isVisible() || !m_placedFrame || deviceFrameMargins(window).isNull())
+            // A frame that the window manager has yet to draw is no place.
+            if (!isVisible() || !m_placedFrame
+                || (!pagesDrawTitleStrip() && deviceFrameMargins(window).isNull()))
                 return;
             if (deviceFrameGeometry(window).topLeft() == *m_placedFrame)
                 m_placeBackTries = PlaceBackTries;
