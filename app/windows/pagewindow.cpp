@@ -34,6 +34,9 @@ namespace {
 
 constexpr int PlaceBackTries = 3;
 
+// The client area below the title strip, where the page draws from its top.
+constexpr QRect ClientArea(QPoint(0, 0), PageWindow::ClientSize);
+
 // "Zarvo Kite Bag - Layout": a page's print job and PDF file are named so.
 // The title label shouts; the name speaks: "LAYOUT" becomes "Layout".
 QString documentName(const QString &title)
@@ -53,7 +56,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
 {
     setObjectName(QString::fromLatin1(content.windowName));
     setWindowTitle(QStringLiteral(" "));
-    // A blank icon, so the window manager puts no stand-in icon in the title bar.
+    // A blank icon, so the desktop shows no stand-in icon for the page.
     QPixmap noIcon(16, 16);
     noIcon.fill(Qt::transparent);
     setWindowIcon(QIcon(noIcon));
@@ -218,7 +221,7 @@ void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) co
     // QWidget::render() would hand a printer one big bitmap of the page.
     // Drawing the page and its labels here keeps shapes and text as vectors.
     painter.save();
-    painter.setClipRect(QRect(QPoint(0, 0), ClientSize), Qt::IntersectClip);
+    painter.setClipRect(ClientArea, Qt::IntersectClip);
     // The diagram's surface lays the page's background itself. The screen's
     // may show another bag by now, so the values' bag is drawn afresh.
     if (m_surface) {
@@ -226,9 +229,9 @@ void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) co
         drawLayoutDiagram(diagram, unitConstantsFor(values.system), values.bag);
         diagram.paintVectors(painter);
     } else {
-        painter.fillRect(QRect(QPoint(0, 0), ClientSize), palette().color(QPalette::Base));
+        painter.fillRect(ClientArea, palette().color(QPalette::Base));
     }
-    paintPicture(painter, Medium::Paper, QRect(QPoint(0, 0), ClientSize));
+    paintPicture(painter, Medium::Paper, ClientArea);
     paintLines(painter);
     // The labels stand below the title strip on the window, at the top here.
     painter.translate(0, -m_titleStripHeight);
@@ -246,16 +249,15 @@ void PageWindow::paintEvent(QPaintEvent *event)
     if (m_titleStripHeight > 0)
         painter.fillRect(0, 0, width(), m_titleStripHeight, palette().color(QPalette::Window));
     painter.translate(0, m_titleStripHeight);
-    const QRect client(QPoint(0, 0), ClientSize);
     // The diagram's surface lays the page's background itself.
     if (m_surface) {
         m_surface->setDevicePixelRatio(devicePixelRatioF());
         m_surface->paint(painter);
     } else {
-        painter.fillRect(client, palette().color(QPalette::Base));
+        painter.fillRect(ClientArea, palette().color(QPalette::Base));
     }
     paintPicture(painter, Medium::Screen,
-                 event->rect().translated(0, -m_titleStripHeight).intersected(client));
+                 event->rect().translated(0, -m_titleStripHeight).intersected(ClientArea));
     paintLines(painter);
 }
 
@@ -332,8 +334,10 @@ void PageWindow::setTitleStripHeight(int height)
     if (QWindow *window = windowHandle())
         window->resize(size());
     const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children)
-        child->move(child->pos() + QPoint(0, down));
+    for (QWidget *child : children) {
+        if (!child->isWindow()) // a message box of the page stays put
+            child->move(child->pos() + QPoint(0, down));
+    }
     update();
 }
 

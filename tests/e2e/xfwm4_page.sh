@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 # SPDX-License-Identifier: MIT
-# xfwm4 minimises a page along with the main window: once the main window is
-# minimised, nothing of the page is left on the screen, no frame either, and
-# restoring the main window brings the page back where it was.
+# xfwm4 offers to shade any window that has a title bar of its own: a page
+# stays whole when asked to shade. It minimises a page along with the main
+# window: once the main window is minimised, nothing of the page is left on
+# the screen, no frame either, and restoring the main window brings the page
+# back where it was.
 source "$(dirname "$0")/lib.sh"
 start_own_display xfwm4
 start_app
@@ -24,6 +26,12 @@ uncovered_pixels() {
         -format '%[fx:round(w*h*mean)]' info:
 }
 page_gone() { is_hidden "$page_window" && [ "$(uncovered_pixels)" -eq 0 ]; }
+
+wmctrl -i -r "$page_window" -b add,shaded
+sleep 0.5
+xprop -id "$page_window" _NET_WM_STATE | grep -q SHADED && fail "xfwm4 shaded the page"
+is_viewable "$page_window" || fail "the page is gone after a request to shade it"
+echo "ok: the page stays whole when asked to shade"
 
 [ "$(uncovered_pixels)" -gt 0 ] || fail "the page's area $area looks like the bare desktop before minimising"
 xdotool windowminimize "$main_window"
