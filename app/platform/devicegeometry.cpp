@@ -56,18 +56,63 @@ std::vector<uint32_t> cardinals(xcb_connection_t *connection, xcb_window_t windo
     return { values, values + xcb_get_property_value_length(reply.get()) / 4 };
 }
 
+bool supportedByWindowManager(xcb_connection_t *connection, xcb_atom_t wanted)
+{
+    const std::vector<uint32_t> supported
+        = cardinals(connection, rootWindow(connection), atom(connection, "_NET_SUPPORTED"),
+                    XCB_ATOM_ATOM, 1024);
+    return std::find(supported.begin(), supported.end(), wanted) != supported.end();
+}
+
 } // namespace
+
+bool windowManagerFramed(const QWindow *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window || !window->handle())
+        return true;
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    return !supportedByWindowManager(connection, extents)
+        || !cardinals(connection, static_cast<xcb_window_t>(window->handle()->winId()), extents,
+                      XCB_ATOM_CARDINAL, 4)
+                .empty();
+}
 
 QMargins deviceFrameMargins(const QWindow *window)
 {
     const QPlatformWindow *native = window ? window->handle() : nullptr;
-    return native ? native->frameMargins() : QMargins();
+    if (!native)
+        return {};
+    // Asked afresh: Qt keeps the frame it first found, which may be from
+    // before the window manager framed the window.
+    if (xcb_connection_t *connection = x11Connection()) {
+        const std::vector<uint32_t> frame
+            = cardinals(connection, static_cast<xcb_window_t>(native->winId()),
+                        atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+        if (frame.size() == 4)
+            return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
+    }
+    return native->frameMargins();
 }
 
 QRect deviceClientGeometry(const QWindow *window)
 {
     const QPlatformWindow *native = window ? window->handle() : nullptr;
-    return native ? native->geometry() : QRect();
+    if (!native)
+        return {};
+    // Where the window is now: Qt learns of the window manager's moves only
+    // as its events come in.
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window->isVisible())
+        return native->geometry();
+    const auto id = static_cast<xcb_window_t>(native->winId());
+    ReplyPtr<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, rootWindow(connection), 0, 0),
+            nullptr),
+        &free);
+    return origin ? QRect(QPoint(origin->dst_x, origin->dst_y), native->geometry().size())
+                  : native->geometry();
 }
 
 QRect deviceFrameGeometry(const QWindow *window)

@@ -332,11 +332,13 @@ void MainWindow::showStartUpPage()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // A window is exposed once it is on the screen: on X11 framed and placed
-    // by the window manager, on Wayland known to the compositor, so that a
-    // page shown after it gets it as its parent.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_startUpPageShown
-        && windowHandle()->isExposed())
+    // The start-up page goes beside the main window once the window manager
+    // has framed and placed it, which some do only after it is exposed; on
+    // Wayland once the compositor knows it, so that the page gets it as its
+    // parent.
+    if (watched == windowHandle() && !m_startUpPageShown
+        && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
+        && windowHandle()->isExposed() && windowManagerFramed(windowHandle()))
         showStartUpPage();
     return QMainWindow::eventFilter(watched, event);
 }
