@@ -11,10 +11,8 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -68,53 +66,58 @@ bool supportedByWindowManager(xcb_connection_t *connection, xcb_atom_t wanted)
 
 } // namespace
 
+bool windowManagerFramed(const QWindow *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window || !window->handle())
+        return true;
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    return !supportedByWindowManager(connection, extents)
+        || !cardinals(connection, static_cast<xcb_window_t>(window->handle()->winId()), extents,
+                      XCB_ATOM_CARDINAL, 4)
+                .empty();
+}
+
 QMargins deviceFrameMargins(const QWindow *window)
 {
     const QPlatformWindow *native = window ? window->handle() : nullptr;
-    return native ? native->frameMargins() : QMargins();
+    if (!native)
+        return {};
+    // Asked afresh: Qt keeps the frame it first found, which may be from
+    // before the window manager framed the window.
+    if (xcb_connection_t *connection = x11Connection()) {
+        const std::vector<uint32_t> frame
+            = cardinals(connection, static_cast<xcb_window_t>(native->winId()),
+                        atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+        if (frame.size() == 4)
+            return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
+    }
+    return native->frameMargins();
 }
 
 QRect deviceClientGeometry(const QWindow *window)
 {
     const QPlatformWindow *native = window ? window->handle() : nullptr;
-    return native ? native->geometry() : QRect();
+    if (!native)
+        return {};
+    // Where the window is now: Qt learns of the window manager's moves only
+    // as its events come in.
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window->isVisible())
+        return native->geometry();
+    const auto id = static_cast<xcb_window_t>(native->winId());
+    ReplyPtr<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, rootWindow(connection), 0, 0),
+            nullptr),
+        &free);
+    return origin ? QRect(QPoint(origin->dst_x, origin->dst_y), native->geometry().size())
+                  : native->geometry();
 }
 
 QRect deviceFrameGeometry(const QWindow *window)
 {
     return deviceClientGeometry(window).marginsAdded(deviceFrameMargins(window));
-}
-
-QMargins askDeviceFrameMargins(QWindow *window)
-{
-    xcb_connection_t *connection = x11Connection();
-    if (!connection)
-        return {};
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!supportedByWindowManager(connection, request))
-        return {};
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    xcb_client_message_event_t message {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, false, rootWindow(connection),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
-    // The window manager answers at once by setting the property; a fifth of
-    // a second bounds the wait where it is busy.
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    do {
-        const std::vector<uint32_t> frame
-            = cardinals(connection, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (frame.size() == 4)
-            return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < giveUp);
-    return {};
 }
 
 QRect deviceAvailableGeometry(const QScreen *screen)

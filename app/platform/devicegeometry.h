@@ -25,10 +25,9 @@ QMargins deviceFrameMargins(const QWindow *window);
 QRect deviceClientGeometry(const QWindow *window);
 QRect deviceFrameGeometry(const QWindow *window);
 
-// Asks the window manager which frame it would give `window`, which it has
-// not framed yet, and waits a moment for the answer; null where the window
-// manager does not tell (or not on X11).
-QMargins askDeviceFrameMargins(QWindow *window);
+// Whether the window manager has framed `window`, where it tells its frames
+// (_NET_FRAME_EXTENTS); true wherever it does not tell them.
+bool windowManagerFramed(const QWindow *window);
 
 // The area of `screen` that windows may cover. On X11 with more than one
 // screen Qt takes the whole screen; this also leaves out the panels of the

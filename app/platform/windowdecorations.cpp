@@ -15,8 +15,6 @@ namespace {
 // The Motif window manager hints, understood by every common X11 window manager.
 constexpr std::uint32_t FunctionsField = 1u << 0;
 constexpr std::uint32_t DecorationsField = 1u << 1;
-constexpr std::uint32_t DecorBorder = 1u << 1;
-constexpr std::uint32_t DecorTitle = 1u << 3;
 
 } // namespace
 
@@ -25,10 +23,16 @@ bool compositorPlacesWindows()
     return QGuiApplication::platformName() == QLatin1StringView("wayland");
 }
 
+bool pagesDrawTitleStrip()
+{
+    return QGuiApplication::platformName() == QLatin1StringView("xcb");
+}
+
 Qt::WindowFlags pageWindowFlags()
 {
-    const Qt::WindowFlags flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    return compositorPlacesWindows() ? flags | Qt::FramelessWindowHint : flags;
+    if (pagesDrawTitleStrip() || compositorPlacesWindows())
+        return Qt::Tool | Qt::FramelessWindowHint;
+    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 }
 
 void attachPageToMain(QWidget *page, QWidget *main)
@@ -40,7 +44,7 @@ void attachPageToMain(QWidget *page, QWidget *main)
     page->windowHandle()->setTransientParent(main->windowHandle());
 }
 
-void requestBareTitleBar(QWidget *window)
+void requestUndecorated(QWidget *window)
 {
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return;
@@ -54,9 +58,8 @@ void requestBareTitleBar(QWidget *window)
     if (!atom)
         return;
 
-    // flags, functions (none), decorations, input mode, status
-    const std::array<std::uint32_t, 5> hints { FunctionsField | DecorationsField, 0,
-                                               DecorBorder | DecorTitle, 0, 0 };
+    // flags, functions (none), decorations (none), input mode, status
+    const std::array<std::uint32_t, 5> hints { FunctionsField | DecorationsField, 0, 0, 0, 0 };
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window->winId()), atom->atom, atom->atom, 32,
                         hints.size(), hints.data());

@@ -7,10 +7,16 @@
 
 class QWidget;
 
-// The flags of a page window: a tool window, its title bar blank. Qt's own
-// title bar on Wayland always has minimise, maximise and close buttons and
-// lets the user drag the window, so there a page has no title bar at all.
+// The flags of a page window: a tool window without the window manager's
+// title bar. X11 window managers put buttons on a page's title bar whatever
+// it asks for (openbox minimise, maximise and close, xfwm4 shade), and let
+// the user drag or shade the page by it; Qt's own title bar on Wayland has
+// minimise, maximise and close buttons.
 Qt::WindowFlags pageWindowFlags();
+
+// Whether a page draws the blank title strip above its client area itself,
+// as it does on X11; on Wayland a page has no title bar at all.
+bool pagesDrawTitleStrip();
 
 // Whether the desktop places every window itself, as a Wayland compositor
 // does; the program's own placement is then a wish it ignores.
@@ -22,8 +28,7 @@ bool compositorPlacesWindows();
 // its own.
 void attachPageToMain(QWidget *page, QWidget *main);
 
-// Asks an X11 window manager for a title bar without icon or buttons, and for
-// no move, resize, minimise, maximise or close on `window`. Qt's own flags
-// leave some window managers drawing every button on a tool window. Does
-// nothing on other platforms. Call it before the window is mapped.
-void requestBareTitleBar(QWidget *window);
+// Asks an X11 window manager for no decoration at all, and for no move,
+// resize, minimise, maximise or close on `window`. Does nothing on other
+// platforms. Call it before the window is mapped.
+void requestUndecorated(QWidget *window);

@@ -337,11 +337,13 @@ void MainWindow::showStartUpPage()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // A window is exposed once it is on the screen: on X11 framed and placed
-    // by the window manager, on Wayland known to the compositor, so that a
-    // page shown after it gets it as its parent.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_startUpPageShown
-        && windowHandle()->isExposed())
+    // The start-up page goes beside the main window once the window manager
+    // has framed and placed it, which some do only after it is exposed; on
+    // Wayland once the compositor knows it, so that the page gets it as its
+    // parent.
+    if (watched == windowHandle() && !m_startUpPageShown
+        && (event->type() == QEvent::Expose || event->type() == QEvent::Move)
+        && windowHandle()->isExposed() && windowManagerFramed(windowHandle()))
         showStartUpPage();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -500,27 +502,33 @@ void MainWindow::placeBeside(PageWindow *page)
     // In device pixels, where the frames of the window manager are whole
     // numbers and the page meets the screen's edge to the pixel.
     page->winId(); // its window, to ask the window manager about and place
+    // A page's own title strip makes its frame as tall as the main window's,
+    // so that tops and bottoms are level whatever the window manager draws.
+    if (pagesDrawTitleStrip()) {
+        const int frameHeight
+            = qRound(deviceFrameGeometry(windowHandle()).height() / devicePixelRatio());
+        page->setTitleStripHeight(std::max(0, frameHeight - PageWindow::ClientSize.height()));
+    }
     const QSize pageFrame
-        = deviceClientGeometry(page->windowHandle()).size().grownBy(pageFrameMargins(page));
+        = deviceClientGeometry(page->windowHandle()).size().grownBy(pageFrameMargins());
     page->placeFrameAt(pageFramePosition(deviceAvailableGeometry(screen()),
                                          deviceFrameGeometry(windowHandle()), pageFrame,
                                          devicePixelRatio()));
 }
 
-QMargins MainWindow::pageFrameMargins(PageWindow *page)
+QMargins MainWindow::pageFrameMargins() const
 {
-    // A window's frame is known once the window manager has framed it. The
-    // pages share one frame, which one of them may have had already; else
-    // the window manager tells it; else the main window's stands in.
+    // A page that draws its own title strip has no frame of the window
+    // manager's. Elsewhere the pages share one frame, which one of them may
+    // have had already; else the main window's stands in.
+    if (pagesDrawTitleStrip())
+        return {};
     for (const auto &framed : m_pages) {
         const QMargins frame = deviceFrameMargins(framed->windowHandle());
         if (!frame.isNull())
             return frame;
     }
-    // Asked with the decorations the page asks for, which decide its frame.
-    requestBareTitleBar(page);
-    const QMargins asked = askDeviceFrameMargins(page->windowHandle());
-    return asked.isNull() ? deviceFrameMargins(windowHandle()) : asked;
+    return deviceFrameMargins(windowHandle());
 }
 
 void MainWindow::showEvent(QShowEvent *event)

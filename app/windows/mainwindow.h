@@ -76,7 +76,7 @@ private:
     // Places a hidden page beside the main window, within the screen.
     void placeBeside(PageWindow *page);
     // The frame the window manager gives a page, in device pixels.
-    QMargins pageFrameMargins(PageWindow *page);
+    QMargins pageFrameMargins() const;
     // What screen readers hear of the sliders and the unit choice.
     void describeSliders(const ShownValues &values);
     void switchUnits(UnitSystem target);

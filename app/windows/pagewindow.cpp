@@ -34,6 +34,9 @@ namespace {
 
 constexpr int PlaceBackTries = 3;
 
+// The client area below the title strip, where the page draws from its top.
+constexpr QRect ClientArea(QPoint(0, 0), PageWindow::ClientSize);
+
 // "Zarvo Kite Bag - Layout": a page's print job and PDF file are named so.
 // The title label shouts; the name speaks: "LAYOUT" becomes "Layout".
 QString documentName(const QString &title)
@@ -53,7 +56,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
 {
     setObjectName(QString::fromLatin1(content.windowName));
     setWindowTitle(QStringLiteral(" "));
-    // A blank icon, so the window manager puts no stand-in icon in the title bar.
+    // A blank icon, so the desktop shows no stand-in icon for the page.
     QPixmap noIcon(16, 16);
     noIcon.fill(Qt::transparent);
     setWindowIcon(QIcon(noIcon));
@@ -161,7 +164,7 @@ void PageWindow::showValues(const ShownValues &values)
     if (m_surface) {
         m_surface->clearSurface();
         drawLayoutDiagram(*m_surface, unitConstantsFor(values.system), values.bag);
-        update(m_surface->changedArea());
+        update(m_surface->changedArea().translated(0, m_titleStripHeight));
     }
 }
 
@@ -224,7 +227,7 @@ void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) co
     // QWidget::render() would hand a printer one big bitmap of the page.
     // Drawing the page and its labels here keeps shapes and text as vectors.
     painter.save();
-    painter.setClipRect(rect(), Qt::IntersectClip);
+    painter.setClipRect(ClientArea, Qt::IntersectClip);
     // The diagram's surface lays the page's background itself. The screen's
     // may show another bag by now, so the values' bag is drawn afresh.
     if (m_surface) {
@@ -232,10 +235,12 @@ void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) co
         drawLayoutDiagram(diagram, unitConstantsFor(values.system), values.bag);
         diagram.paintVectors(painter);
     } else {
-        painter.fillRect(rect(), palette().color(QPalette::Base));
+        painter.fillRect(ClientArea, palette().color(QPalette::Base));
     }
-    paintPicture(painter, Medium::Paper, rect());
+    paintPicture(painter, Medium::Paper, ClientArea);
     paintLines(painter);
+    // The labels stand below the title strip on the window, at the top here.
+    painter.translate(0, -m_titleStripHeight);
     const auto labels = findChildren<TextLabel *>(Qt::FindDirectChildrenOnly);
     for (const TextLabel *label : labels) {
         if (!label->isHidden() && label->role() != LabelRole::Print)
@@ -247,14 +252,18 @@ void PageWindow::renderForPaper(QPainter &painter, const ShownValues &values) co
 void PageWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (m_titleStripHeight > 0)
+        painter.fillRect(0, 0, width(), m_titleStripHeight, palette().color(QPalette::Window));
+    painter.translate(0, m_titleStripHeight);
     // The diagram's surface lays the page's background itself.
     if (m_surface) {
         m_surface->setDevicePixelRatio(devicePixelRatioF());
         m_surface->paint(painter);
     } else {
-        painter.fillRect(rect(), palette().color(QPalette::Base));
+        painter.fillRect(ClientArea, palette().color(QPalette::Base));
     }
-    paintPicture(painter, Medium::Screen, event->rect());
+    paintPicture(painter, Medium::Screen,
+                 event->rect().translated(0, -m_titleStripHeight).intersected(ClientArea));
     paintLines(painter);
 }
 
@@ -319,10 +328,29 @@ void PageWindow::placeFrameAt(QPoint frameTopLeft)
     move(frameTopLeft / devicePixelRatio());
 }
 
+void PageWindow::setTitleStripHeight(int height)
+{
+    const int down = height - m_titleStripHeight;
+    if (down == 0)
+        return;
+    m_titleStripHeight = height;
+    setFixedSize(ClientSize + QSize(0, height));
+    // A hidden window takes its widget's new size only when shown; its
+    // place is asked for before that, with its size.
+    if (QWindow *window = windowHandle())
+        window->resize(size());
+    const auto children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (!child->isWindow()) // a message box of the page stays put
+            child->move(child->pos() + QPoint(0, down));
+    }
+    update();
+}
+
 void PageWindow::showEvent(QShowEvent *event)
 {
-    // Before the window is mapped, so the window manager decorates it so.
-    requestBareTitleBar(this);
+    // Before the window is mapped, so the window manager leaves it so.
+    requestUndecorated(this);
     QWidget::showEvent(event);
     // A buffer for the first showing, its memory mapped at once; hidden, the
     // page keeps it, as every window does.
@@ -334,14 +362,17 @@ void PageWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // A page has no minimise control of its own. Where the window manager
     // offers one all the same, the page comes straight back, so that a page
-    // button never shows a page that is still minimised.
+    // button never shows a page that is still minimised. A page that it
+    // minimises along with the main window has been hidden meanwhile, and
+    // stays so: bringing it back would map its window, empty, on the screen.
     if (event->type() == QEvent::WindowStateChange && isMinimized()) {
         QMetaObject::invokeMethod(
             this,
             [this] {
+                if (!isVisible())
+                    return;
                 setWindowState(windowState() & ~Qt::WindowMinimized);
-                if (isVisible())
-                    showNormal();
+                showNormal();
             },
             Qt::QueuedConnection);
     }
@@ -360,7 +391,9 @@ void PageWindow::moveEvent(QMoveEvent *event)
         this,
         [this] {
             QWindow *window = windowHandle();
-            if (!isVisible() || !m_placedFrame || deviceFrameMargins(window).isNull())
+            // A frame that the window manager has yet to draw is no place.
+            if (!isVisible() || !m_placedFrame
+                || (!pagesDrawTitleStrip() && deviceFrameMargins(window).isNull()))
                 return;
             if (deviceFrameGeometry(window).topLeft() == *m_placedFrame)
                 m_placeBackTries = PlaceBackTries;

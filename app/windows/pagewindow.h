@@ -53,6 +53,12 @@ public:
     // `frameTopLeft`, in device pixels.
     void placeFrameAt(QPoint frameTopLeft);
 
+    // Gives the page a blank title strip of `height` above its client area,
+    // drawn by the page itself where the window manager draws no title bar
+    // for it (see pagesDrawTitleStrip()).
+    void setTitleStripHeight(int height);
+    int titleStripHeight() const { return m_titleStripHeight; }
+
     // Whether the page has a PRINT label.
     bool printable() const { return m_print != nullptr; }
     // Hides PRINT and prints the page with its values as they are now on the
@@ -104,4 +110,5 @@ private:
     // times more it puts it back there where the window manager moves it.
     std::optional<QPoint> m_placedFrame;
     int m_placeBackTries = 0;
+    int m_titleStripHeight = 0;
 };

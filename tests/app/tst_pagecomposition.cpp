@@ -452,19 +452,34 @@ void tst_PageComposition::plainLinesAreDrawn()
 void tst_PageComposition::paperAgreesWithTheScreen_data()
 {
     QTest::addColumn<PageId>("page");
-    for (PageId page : AllPages)
-        QTest::addRow("%s", pageContentFor(page).windowName) << page;
+    QTest::addColumn<int>("titleStrip");
+    for (PageId page : AllPages) {
+        QTest::addRow("%s", pageContentFor(page).windowName) << page << 0;
+        // As on X11, where the page draws its own title strip.
+        QTest::addRow("%s below a title strip", pageContentFor(page).windowName) << page << 21;
+    }
 }
 
 void tst_PageComposition::paperAgreesWithTheScreen()
 {
     QFETCH(PageId, page);
+    QFETCH(int, titleStrip);
     PageWindow *window = m_main->page(page);
+    window->setTitleStripHeight(titleStrip);
     // Paper never carries PRINT: the screen as it is while the page prints.
     if (QLabel *print = window->label("PrintThisForm"))
         print->hide();
-    const QImage screen = renderPage(window);
-    const QImage paper = renderForPaper(window);
+    const QImage shown = renderPage(window);
+    QCOMPARE(shown.size(), PageWindow::ClientSize + QSize(0, titleStrip));
+    if (titleStrip > 0) {
+        // Blank: all of one colour.
+        const QImage strip = shown.copy(0, 0, shown.width(), titleStrip);
+        QImage blank(strip.size(), strip.format());
+        blank.fill(strip.pixel(0, 0));
+        QCOMPARE(strip, blank);
+    }
+    const QImage screen = shown.copy(QRect(QPoint(0, titleStrip), PageWindow::ClientSize));
+    const QImage paper = renderForPaper(window).copy(QRect(QPoint(0, 0), PageWindow::ClientSize));
 
     QVERIFY2(strays(screen, paper).isEmpty(), qPrintable(strays(screen, paper)));
     QVERIFY2(strays(paper, screen).isEmpty(), qPrintable(strays(paper, screen)));

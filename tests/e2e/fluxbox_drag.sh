@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Zarvo Kite Bag project
 # SPDX-License-Identifier: MIT
-# fluxbox lets the user drag any window, by its title bar or with Alt: a
-# page dragged away goes back where the program put it.
+# fluxbox lets the user drag any window with Alt, and a decorated one by its
+# title bar: a page dragged either way stays, or goes back, where the
+# program put it.
 source "$(dirname "$0")/lib.sh"
 start_own_display fluxbox
 start_app

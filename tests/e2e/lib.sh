@@ -163,16 +163,23 @@ frame_bottom() {
     echo $((y + h + bottom))
 }
 
+# The first row of a window's client area, from the top, whose pixel in
+# column X is COLOUR (#RRGGBB): first_row_with WINDOW X COLOUR.
+first_row_with() {
+    local shot row
+    shot=$(mktemp --suffix=.png)
+    import -window "$1" "$shot"
+    row=$(convert "$shot" -crop "1x+$2+0" +repage -depth 8 txt:- |
+        awk -F'[:, ]+' -v colour="$3" '$0 ~ colour && row == "" { row = $2 } END { print row }')
+    rm -f "$shot"
+    echo "$row"
+}
+
 # Height of the main window's menu bar: the rows above the first black one
 # in the left margin beside the photograph.
 menu_bar_height() {
-    local shot height rows
-    shot=$(mktemp --suffix=.png)
-    read -r _ _ _ height < <(client_geometry "$main_window")
-    import -window "$main_window" "$shot"
-    rows=$(convert "$shot" -crop "1x${height}+1+0" +repage -depth 8 txt:- |
-        awk -F'[:, ]+' '/#000000/ && row == "" { row = $2 } END { print row }')
-    rm -f "$shot"
+    local rows
+    rows=$(first_row_with "$main_window" 1 '#000000')
     [ -n "$rows" ] || fail "no black client area found in the main window"
     echo "$rows"
 }
@@ -181,6 +188,22 @@ menu_bar_height() {
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
+
+# Rows of the blank title strip that a page draws above its client area,
+# where the window manager draws no title bar for it.
+page_strip_height() {
+    local height
+    read -r _ _ _ height < <(client_geometry "$page_window")
+    echo $((height - $(device_pixels 575)))
+}
+
+# Clicks the page shown at a point of its client area, in logical pixels.
+click_on_page() {
+    click_at "$page_window" "$(device_pixels "$1")" $(($(page_strip_height) + $(device_pixels "$2")))
+}
+
+# PRINT, in the bottom-right corner of a page's client area.
+click_print() { click_on_page 521 566; }
 
 # A length in the program's logical pixels as device pixels, under the
 # screen scale that QT_SCALE_FACTOR sets, or the scale the program chose to
@@ -247,8 +270,7 @@ wait_for_printout() {
 # private cups-pdf queue; its path goes to stdout.
 print_shown_page() {
     find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
-    # The PRINT label sits in the page's bottom-right corner.
-    click_at "$page_window" "$(device_pixels 521)" "$(device_pixels 566)"
+    click_print
     wait_for_printout
     sleep 1
     local pdfs

@@ -9,18 +9,10 @@ need_display
 start_app
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
-page_frame_width() {
-    local left right _
-    read -r left right _ < <(frame_extents "$page_window")
-    echo $((541 + left + right))
-}
-page_frame_height() {
-    local top bottom
-    read -r _ _ top bottom < <(frame_extents "$page_window")
-    echo $((575 + top + bottom))
-}
-width=$(page_frame_width)
-height=$(page_frame_height)
+read -r _ _ width height < <(client_geometry "$page_window")
+read -r left right top bottom < <(frame_extents "$page_window")
+width=$((width + left + right))
+height=$((height + top + bottom))
 
 # Moves the main window's frame to X Y, then shows the page of button $3,
 # which is placed anew.

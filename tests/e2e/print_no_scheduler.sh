@@ -21,7 +21,7 @@ echo "ok: printed while the scheduler ran"
 
 # take_pdf_offer FILE: PRINT, then Enter on the offer and FILE in the save dialog.
 take_pdf_offer() {
-    click_at "$page_window" 521 566
+    click_print
     wait_until 3 message_shown || fail "no offer within 3 s of PRINT"
     xdotool key --clearmodifiers Return
     wait_until 10 viewable_windows_named '^Save the page as a PDF file$' ||

@@ -11,7 +11,7 @@ find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
 
 # CUPS takes the default queue from PRINTER for this program alone.
 PRINTER=$KITEBAG_REJECTING_PRINTER start_app
-click_at "$page_window" 521 566
+click_print
 
 answer_message "the refused job"
 echo "ok: a message says the page was not printed"

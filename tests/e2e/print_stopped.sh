@@ -16,7 +16,7 @@ find "$KITEBAG_PDF_DIR" -mindepth 1 -delete
 stop_scheduler
 layout=$page_window
 clicked=$SECONDS
-click_at "$page_window" 521 566
+click_print
 
 # While the job waits for the scheduler, the windows take clicks.
 click_page_button steps1to4

@@ -32,7 +32,11 @@ show_page() {
 }
 
 expect_eq "Layout page beside the main window at start" "$(relative_to_main)" "$beside"
-expect_eq "frames end on the same row" "$(frame_bottom "$layout")" "$(frame_bottom "$main_window")"
+# The page is a whole number of logical pixels tall: where the main window's
+# frame is not, the page's ends up to a device pixel lower.
+below=$(($(frame_bottom "$layout") - $(frame_bottom "$main_window")))
+expect_eq "page's frame ends on the main window's row or less than a logical pixel below" \
+    "$(awk -v d="$below" -v s="$QT_SCALE_FACTOR" 'BEGIN { print (d >= 0 && d < s) ? "yes" : d }')" yes
 first=$(client_origin "$layout")
 
 show_page introduction

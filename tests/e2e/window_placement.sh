@@ -17,8 +17,11 @@ expect_eq "page frame top - main frame top" $((py - my)) 0
 expect_eq "page frame bottom - main frame bottom" \
     $(($(frame_bottom "$page_window") - $(frame_bottom "$main_window"))) 0
 
-read -r _ _ pw ph < <(client_geometry "$page_window")
-expect_eq "page client area" "${pw}x$ph" "541x575"
+read -r _ _ pw _ < <(client_geometry "$page_window")
+expect_eq "page client width" "$pw" 541
+# The yellow title label begins the client area, under its one-pixel border.
+expect_eq "page title label's first yellow row" "$(first_row_with "$page_window" 270 '#FFFF00')" \
+    $(($(page_strip_height) + 1))
 
 # The main window's client area holds the menu bar on top of the 235 x 555
 # black area.

@@ -24,7 +24,7 @@ remove_tree() { rm -rf "$tree" "$E2E_LOG"; }
 print_without_printing_system() {
     CUPS_SERVER=$tree/no-scheduler.sock start_app
     trap 'stop_app; remove_tree' EXIT
-    click_at "$page_window" 521 566
+    click_print
     answer_message "printing with no printing system"
     stop_app
 }
