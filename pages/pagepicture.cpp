@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -49,10 +50,15 @@ PagePicture::PagePicture(double width, double height, std::vector<PicturePart> p
 
 const PagePicture &pictureFor(PageId page)
 {
-    // Built once, on first use; the pictures never change afterwards.
-    static const std::array<PagePicture, 5> pictures = {
-        introductionPicture(),     layoutPicture(),      stepsOneToFourPicture(),
-        stepsFiveToEightPicture(), squaredEndsPicture(),
+    // Each built on its first use, in the language the program speaks by
+    // then, and never changed afterwards. Only the GUI thread draws pictures.
+    static std::array<std::optional<PagePicture>, 5> pictures;
+    static constexpr PagePicture (*made[])() = {
+        introductionPicture,     layoutPicture,      stepsOneToFourPicture,
+        stepsFiveToEightPicture, squaredEndsPicture,
     };
-    return pictures[pageIndex(page)];
+    std::optional<PagePicture> &picture = pictures[pageIndex(page)];
+    if (!picture)
+        picture.emplace(made[pageIndex(page)]());
+    return *picture;
 }

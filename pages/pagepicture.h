@@ -16,7 +16,7 @@ class QPainter;
 // How the pictures are made: each page's picture is data, a PagePicture whose
 // items (pictureitems.h) and paragraphs (paragraph.h) are written out in
 // pictures/<page>picture.cpp with the drawing's own coordinates. pictureFor
-// hands out the five pictures, built once; renderPagePicture gives one to
+// hands out the five pictures, each built on first use; renderPagePicture gives one to
 // PictureRenderer, which paints the items in order with a QPainter, its text
 // lines laid out once (laidouttext.h) and justified lines with textlayout.h.
 // A page keeps a renderer for its picture.

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -76,18 +77,41 @@ struct Token {
     QString word;
     const char *label = nullptr;
     bool rowEnds = false; // the translator broke the row after it
+    double width = 0; // of the word at the paragraph's designed size
 };
 
-std::vector<Token> tokensOf(const Paragraph &paragraph)
+// The words are measured at the designed size, all in one layout of the
+// whole translation: the picture's glyphs are unhinted, so at a smaller size
+// each word is narrower in proportion, and trying a size costs no font and no
+// shaping of its own.
+std::vector<Token> tokensOf(const Paragraph &paragraph, const QFont &font)
 {
+    QString text = paragraph.translation;
+    text.replace(u'\n', u' ');
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true); // shaped once for every word's place
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6); // one row, however long
+    layout.endLayout();
+
     std::vector<Token> tokens;
-    for (const QString &row : paragraph.translation.split(u'\n')) {
-        for (const QString &word : row.split(u' ', Qt::SkipEmptyParts)) {
-            const bool isLabel = placeholder().match(word).capturedLength() == word.size();
-            tokens.push_back({ word, isLabel ? labelOf(paragraph, word) : nullptr });
+    qsizetype start = 0;
+    while (start < text.size()) {
+        if (text[start] == u' ') {
+            if (paragraph.translation[start] == u'\n' && !tokens.empty())
+                tokens.back().rowEnds = true;
+            ++start;
+            continue;
         }
-        if (!tokens.empty())
-            tokens.back().rowEnds = true;
+        qsizetype end = text.indexOf(u' ', start);
+        if (end < 0)
+            end = text.size();
+        const QString word = text.mid(start, end - start);
+        const bool isLabel = placeholder().match(word).capturedLength() == word.size();
+        tokens.push_back({ word, isLabel ? labelOf(paragraph, word) : nullptr, false,
+                           line.cursorToX(int(end)) - line.cursorToX(int(start)) });
+        start = end;
     }
     if (!tokens.empty())
         tokens.back().rowEnds = false;
@@ -142,12 +166,17 @@ Room englishRoom(const Paragraph &paragraph)
 
 // The translation laid out with its words `size` high, or nothing where it
 // does not fit the room.
-std::optional<std::vector<ParagraphPiece>>
-laidOut(const Paragraph &paragraph, const std::vector<Token> &tokens, const Room &room, double size)
+std::optional<std::vector<ParagraphPiece>> laidOut(const Paragraph &paragraph,
+                                                   const std::vector<Token> &tokens,
+                                                   const Room &room, double size,
+                                                   const QFontMetricsF &designed)
 {
     const TextLine style { {}, {}, size, paragraph.bold, paragraph.colour };
-    const QFontMetricsF metrics(pictureFont(style));
-    const double space = metrics.horizontalAdvance(u' ');
+    // As pictureFont() sets the pixel size.
+    const double scale = double(qRound(size)) / qRound(paragraph.size);
+    const auto advance
+        = [&](const QString &text) { return designed.horizontalAdvance(text) * scale; };
+    const double space = advance(QStringLiteral(" "));
     // The rows come closer together with the smaller words, in the English height.
     const double pitch = paragraph.rowPitch * size / paragraph.size;
     const qsizetype rows = room.rows == 1
@@ -190,7 +219,7 @@ laidOut(const Paragraph &paragraph, const std::vector<Token> &tokens, const Room
     for (const Token &token : tokens) {
         if (token.label && !labelsInRows)
             continue; // a caption's labels stay where they stand, after it
-        const double width = token.label ? room.labelWidth : metrics.horizontalAdvance(token.word);
+        const double width = token.label ? room.labelWidth : token.width * scale;
         const double gap = rowEmpty ? 0 : token.label ? room.labelLead : afterLabel ? 0 : space;
         if (!rowEmpty && !rowFits(row, x + gap + width)) {
             endRun(true, paragraph.justifyTo && !rowHasLabel);
@@ -228,7 +257,7 @@ laidOut(const Paragraph &paragraph, const std::vector<Token> &tokens, const Room
     if (paragraph.centred) {
         for (ParagraphPiece &piece : pieces) {
             if (piece.run)
-                piece.run->start.setX(room.centre - metrics.horizontalAdvance(piece.run->text) / 2);
+                piece.run->start.setX(room.centre - advance(piece.run->text) / 2);
         }
     }
     if (!labelsInRows) {
@@ -246,12 +275,14 @@ std::vector<ParagraphPiece> paragraphPieces(const Paragraph &paragraph)
 {
     if (paragraph.translation.isEmpty())
         return designedPieces(paragraph);
-    const std::vector<Token> tokens = tokensOf(paragraph);
+    const QFont font = pictureFont({ {}, {}, paragraph.size, paragraph.bold });
+    const QFontMetricsF designed(font);
+    const std::vector<Token> tokens = tokensOf(paragraph, font);
     const Room room = englishRoom(paragraph);
     // A twentieth of the designed size smaller at each step.
     const double step = paragraph.size / 20;
     for (double size = paragraph.size; size >= SmallestTranslatedSize; size -= step) {
-        if (auto pieces = laidOut(paragraph, tokens, room, size))
+        if (auto pieces = laidOut(paragraph, tokens, room, size, designed))
             return std::move(*pieces);
     }
     // Too long even so: drawn on its English rows' starts, where the tests see it.

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <cmath>
 
@@ -38,17 +37,6 @@ QRect labelGeometry(const QRect &twips, const QWidget &window)
     return pixels;
 }
 
-// A translated caption wider than its label is set a pixel smaller at a time,
-// down to 7 pt, before the label narrows what is still too wide.
-QFont fittingFont(QFont font, const QString &caption, int width)
-{
-    constexpr int SmallestPixelSize = 9;
-    while (font.pixelSize() > SmallestPixelSize
-           && QFontMetricsF(font).horizontalAdvance(caption) > width)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
-}
-
 } // namespace
 
 void applyDesign(TextLabel &label, const LabelDesign &design)
@@ -66,7 +54,7 @@ void applyDesign(TextLabel &label, const LabelDesign &design)
     // in the label tables; values and units pass through unchanged.
     const QString caption = QCoreApplication::translate("LabelDesign", design.caption);
     if (!design.wordWrap && caption != QString::fromUtf8(design.caption))
-        font = fittingFont(font, caption, label.width());
+        label.shrinkToFitWhenShown();
     label.setFont(font);
     label.setAlignment(design.alignment);
     label.setText(caption);

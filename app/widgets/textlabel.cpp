@@ -148,6 +148,24 @@ QPointF TextLabel::textTopLeft(const QStaticText &laidOut) const
     return QPointF(x, y);
 }
 
+void TextLabel::showEvent(QShowEvent *event)
+{
+    if (m_shrinkToFit) {
+        m_shrinkToFit = false;
+        constexpr int SmallestPixelSize = 9;
+        // Measured once: the text narrows with the size it is set in.
+        const qreal natural = QFontMetricsF(font()).horizontalAdvance(text());
+        const int room = contentsRect().width();
+        if (natural > room) {
+            QFont smaller = font();
+            smaller.setPixelSize(
+                qMax(SmallestPixelSize, int(smaller.pixelSize() * room / natural)));
+            setFont(smaller);
+        }
+    }
+    QLabel::showEvent(event);
+}
+
 void TextLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)

@@ -61,9 +61,16 @@ public:
     // of hanging it from the top of the label's contents.
     void setBaseline(qreal y);
 
+    // A translated caption too wide for the label is set in the largest whole
+    // pixel size that fits, down to 7 pt, when the label is first shown (a
+    // label never shown costs no measuring); what is still too wide is
+    // narrowed.
+    void shrinkToFitWhenShown() { m_shrinkToFit = true; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     const QStaticText &layout() const;
@@ -84,4 +91,5 @@ private:
     LabelRole m_role = LabelRole::Text;
     ShownValue m_shows = ShownValue::None;
     QString m_caption;
+    bool m_shrinkToFit = false;
 };

@@ -52,7 +52,6 @@ QString documentName(const QString &title)
 PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     : QWidget(nullptr, pageWindowFlags())
     , m_content(content)
-    , m_picture(std::make_unique<PictureRenderer>(pictureFor(content.id)))
 {
     setObjectName(QString::fromLatin1(content.windowName));
     setWindowTitle(QStringLiteral(" "));
@@ -103,15 +102,6 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
     m_pageText = new ScreenReaderText(
         QCoreApplication::translate("PageContent", content.drawing), [this] { return pageText(); },
         this);
-    const PagePicture &picture = pictureFor(content.id);
-    // A value set into a sentence goes where a translation put it.
-    for (const PagePicture::MovedLabel &moved : picture.movedLabels) {
-        if (QLabel *label = m_labels.value(QLatin1StringView(moved.name)))
-            label->move(label->pos() + (moved.by * PixelsPerPictureUnit).toPoint());
-    }
-    const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
-    m_pageText->setGeometry(
-        QRect(twipsToPixels(content.pictureOrigin), pictureSize.toSize()).intersected(rect()));
 
     if (print) {
         m_print = new PrintSequence(
@@ -171,8 +161,10 @@ void PageWindow::showValues(const ShownValues &values)
 PageText PageWindow::pageText()
 {
     // Measured when a screen reader first reads the page, not at start-up.
-    if (!m_readingOrder)
+    if (!m_readingOrder) {
+        picture();
         m_readingOrder = std::make_unique<ReadingOrder>(pictureFor(m_content.id), m_content);
+    }
     // Each label read as the values given to the page make it.
     return m_readingOrder->pageText([this](const char *name) {
         const TextLabel *shown = m_labels.value(QLatin1StringView(name));
@@ -274,20 +266,37 @@ void PageWindow::paintLines(QPainter &painter) const
         painter.drawLine(twipsToPixels(line.from), twipsToPixels(line.to));
 }
 
+PictureRenderer &PageWindow::picture() const
+{
+    if (!m_picture) {
+        const PagePicture &picture = pictureFor(m_content.id);
+        // A value set into a sentence goes where a translation put it.
+        for (const PagePicture::MovedLabel &moved : picture.movedLabels) {
+            if (QLabel *label = m_labels.value(QLatin1StringView(moved.name)))
+                label->move(label->pos() + (moved.by * PixelsPerPictureUnit).toPoint());
+        }
+        const QSizeF pictureSize = QSizeF(picture.width, picture.height) * PixelsPerPictureUnit;
+        m_pageText->setGeometry(QRect(twipsToPixels(m_content.pictureOrigin), pictureSize.toSize())
+                                    .intersected(rect()));
+        m_picture = std::make_unique<PictureRenderer>(picture);
+    }
+    return *m_picture;
+}
+
 void PageWindow::paintPicture(QPainter &painter, Medium medium, const QRect &repainted) const
 {
     const QPointF origin = QPointF(m_content.pictureOrigin) / TwipsPerPixel;
     painter.save();
     painter.translate(origin);
     if (medium == Medium::Paper) {
-        m_picture->render(painter);
+        picture().render(painter);
     } else {
         // Drawn afresh on every repaint, but only the items that reach into
         // the repainted area, and with text shaped once: a slider step
         // repaints the diagram's neighbourhood, and a page-sized image of the
         // picture kept for it would cost more memory than the drawing costs
         // time.
-        m_picture->render(painter, QRectF(repainted).translated(-origin));
+        picture().render(painter, QRectF(repainted).translated(-origin));
     }
     painter.restore();
 }
@@ -349,6 +358,7 @@ void PageWindow::setTitleStripHeight(int height)
 
 void PageWindow::showEvent(QShowEvent *event)
 {
+    picture(); // its labels in place before they are seen
     // Before the window is mapped, so the window manager leaves it so.
     requestUndecorated(this);
     QWidget::showEvent(event);

@@ -99,7 +99,10 @@ private:
     ShownValues m_values;
     PrintSequence *m_print = nullptr; // on a page with PRINT
     std::unique_ptr<RetainedSurface> m_surface;
-    std::unique_ptr<PictureRenderer> m_picture;
+    // The page's picture, made when the page is first shown, printed or read:
+    // the words of a page never opened are never laid out.
+    PictureRenderer &picture() const;
+    mutable std::unique_ptr<PictureRenderer> m_picture;
     QHash<QString, TextLabel *> m_labels;
     std::vector<TextLabel *> m_valueLabels; // those that show a value
     TextLabel *m_title = nullptr;
