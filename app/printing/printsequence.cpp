@@ -35,11 +35,12 @@ QPageLayout usualPaper()
 
 } // namespace
 
-PrintSequence::PrintSequence(QWidget *page, QString documentName, DrawPage drawPage,
-                             PagePrinter &printer)
+PrintSequence::PrintSequence(QWidget *page, QString documentName, QSize drawnSize,
+                             DrawPage drawPage, PagePrinter &printer)
     : QObject(page)
     , m_page(page)
     , m_documentName(std::move(documentName))
+    , m_drawnSize(drawnSize)
     , m_drawPage(std::move(drawPage))
     , m_printer(printer)
 {
@@ -182,7 +183,7 @@ QByteArray PrintSequence::paperPdf(const ShownValues &values, const QPageLayout 
         return {};
     // Scaled to fit the printable area and centred on it.
     const QRectF area = writer.pageLayout().paintRectPixels(writer.resolution());
-    const QSizeF pageSize = m_page->size();
+    const QSizeF pageSize = m_drawnSize;
     const qreal scale
         = std::min(area.width() / pageSize.width(), area.height() / pageSize.height());
     painter.translate((area.width() - pageSize.width() * scale) / 2,

@@ -8,6 +8,7 @@
 #include "shownvalues.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -37,9 +38,11 @@ public:
     using DrawPage = std::function<void(QPainter &, const ShownValues &)>;
 
     // `page` is the window the messages belong to; `drawPage` draws it for
-    // paper with the values given; `documentName` names the job and the PDF
-    // file.
-    PrintSequence(QWidget *page, QString documentName, DrawPage drawPage, PagePrinter &printer);
+    // paper with the values given, `drawnSize` large from its top-left
+    // corner (the page without a title strip of its own); `documentName`
+    // names the job and the PDF file.
+    PrintSequence(QWidget *page, QString documentName, QSize drawnSize, DrawPage drawPage,
+                  PagePrinter &printer);
     ~PrintSequence() override;
 
     State state() const { return m_state; }
@@ -67,6 +70,7 @@ private:
 
     QWidget *m_page;
     QString m_documentName;
+    QSize m_drawnSize;
     DrawPage m_drawPage;
     PagePrinter &m_printer;
     State m_state = State::Idle;

@@ -105,7 +105,7 @@ PageWindow::PageWindow(const PageContent &content, PagePrinter &printer)
 
     if (print) {
         m_print = new PrintSequence(
-            this, documentName(title()),
+            this, documentName(title()), ClientSize,
             [this](QPainter &painter, const ShownValues &values) {
                 renderForPaper(painter, values);
             },
