@@ -21,7 +21,8 @@ enum class Ground {
 std::vector<PicturePart> colourLegend();
 
 // "STEP n", Arial bold 14 pt.
-// A translation may reach as far right as `roomTo`, the next text or line on its row.
+// A translation may reach as far right as `roomTo`: a blank short of the
+// next text on its row, or short of a line.
 Paragraph stepHeading(int step, QPointF baseline, double roomTo, Ground ground = Ground::Blue);
 
 // The instructions of a step, Arial 9 pt in natural spacing, a row every 397

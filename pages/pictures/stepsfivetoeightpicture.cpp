@@ -35,7 +35,7 @@ std::vector<PicturePart> stepFive()
         foldedCorner({ 12820, 1902 }, { 13444, 1279 }, { 14003, 1902 }),
         Drawstring { pictureBox(-10, 1517, 14312, 1689) },
         labelsRead({ "lblTopDoubleFoldover" }),
-        stepHeading(5, QPointF(529, 2434), 2400),
+        stepHeading(5, QPointF(529, 2434), 2331),
         instructions(QPointF(2461, 2329),
                      //: %1 is the fold-over with its unit (3.0 cm), a word of the sentence.
                      QT_TRANSLATE_NOOP("PagePicture",

@@ -22,7 +22,7 @@ std::vector<PicturePart> stepOne()
         // The width written on the arrow across the sheet.
         labelsRead({ "WidthTotal", "lbl10" }),
         DimensionArrow { QPointF(322, 2241), QPointF(13853, 2241), ArrowHeads::Long },
-        stepHeading(1, QPointF(397, 2990), 2420),
+        stepHeading(1, QPointF(397, 2990), 2357),
         instructions(QPointF(2487, 2884),
                      QT_TRANSLATE_NOOP("PagePicture",
                                        "Lay material so that top is away from you and inside of "
@@ -38,7 +38,7 @@ std::vector<PicturePart> stepTwo()
         StitchLine { QPointF(13781, 5500), QPointF(371, 5500) },
         DimensionArrow { QPointF(6690, 4410), QPointF(6690, 5571), ArrowHeads::Short },
         labelsRead({ "lblTopFoldover" }),
-        stepHeading(2, QPointF(370, 6112), 2420),
+        stepHeading(2, QPointF(370, 6112), 2357),
         instructions(QPointF(2487, 6033),
                      //: %1 is the fold-over with its unit (3.0 cm), a word of the sentence.
                      QT_TRANSLATE_NOOP("PagePicture",
@@ -68,7 +68,7 @@ std::vector<PicturePart> stepThree()
         HairLine { QPointF(323, 8108), QPointF(323, 8258) },
         HairLine { QPointF(323, 8368), QPointF(323, 8518) },
         labelsRead({ "lblDogEarDimension" }),
-        stepHeading(3, QPointF(397, 9075), 2350),
+        stepHeading(3, QPointF(397, 9075), 2278),
         instructions(QPointF(2408, 8970),
                      QT_TRANSLATE_NOOP("PagePicture",
                                        "Fold corners in at 45\u00B0 angle and straight stitch "
@@ -94,7 +94,7 @@ std::vector<PicturePart> stepFour()
         DimensionArrow { QPointF(7141, 11426), QPointF(12691, 11426), ArrowHeads::Long },
         labelsRead({ "WidthLeft", "lbl13" }),
         labelsRead({ "WidthRight", "lbl14" }),
-        stepHeading(4, QPointF(370, 12329), 2215),
+        stepHeading(4, QPointF(370, 12329), 2145),
         instructions(QPointF(2275, 12224),
                      QT_TRANSLATE_NOOP("PagePicture",
                                        "Determine middle of drawstring and middle of material "
