@@ -6,19 +6,6 @@
 #include "numberformat.h"
 #include "unitconversion.h"
 
-#include <string_view>
-
-namespace {
-
-// An allowance text ("1.50 in.") in the style: its number and its unit.
-std::string restyled(std::string_view allowance, const std::string &unit, const NumberStyle &style)
-{
-    const std::size_t blank = allowance.find(' ');
-    return withDecimalSeparator(std::string(allowance.substr(0, blank)), style) + ' ' + unit;
-}
-
-} // namespace
-
 ShownValues shownValues(UnitSystem system, int diameter, int length, const NumberStyle &style)
 {
     const BagDimensions bag = computeBagDimensions(system, diameter, length);
@@ -30,7 +17,8 @@ ShownValues shownValues(UnitSystem system, int diameter, int length, const Numbe
             : withDecimalSeparator(std::move(text), style);
     };
     const std::string &unit = system == UnitSystem::Imperial ? style.inches : style.centimetres;
-    const auto allowance = [&](const char *text) { return restyled(text, unit, style); };
+    const auto allowance
+        = [&](const char *figure) { return withDecimalSeparator(figure, style) + ' ' + unit; };
     set(ShownValue::Diameter, formatWholeNumber(diameter));
     set(ShownValue::Length, formatWholeNumber(length));
     set(ShownValue::MaterialWidth, formatTwoDecimals(bag.materialWidth));

@@ -17,8 +17,8 @@ SliderRanges sliderRangesFor(UnitSystem system)
 AllowanceTexts allowanceTextsFor(UnitSystem system)
 {
     if (system == UnitSystem::Imperial)
-        return { "2.25 in.", "0.50 in.", "1.50 in.", "0.75 in." };
-    return { "4.5 cm", "1.0 cm", "3.0 cm", "1.5 cm" };
+        return { "2.25", "0.50", "1.50", "0.75" };
+    return { "4.5", "1.0", "3.0", "1.5" };
 }
 
 namespace {

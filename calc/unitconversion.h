@@ -21,9 +21,9 @@ struct SliderRanges {
 
 SliderRanges sliderRangesFor(UnitSystem system);
 
-// The fixed texts of the allowances, written as they stand (not formatted
+// The fixed figures of the allowances, written as they stand (not formatted
 // from the constants), one per allowance the pages show; every label that
-// shows an allowance shows one of these.
+// shows an allowance shows one of these with its unit (shownValues).
 struct AllowanceTexts {
     const char *layoutTopBottomSeam; // Layout page, top seam allowance
     const char *layoutSideSeam; // Layout page, side and bottom seams

@@ -10,6 +10,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 QFont pictureFont(const TextLine &line)
 {
     QFont font(QStringLiteral("Arial"));
@@ -19,6 +21,18 @@ QFont pictureFont(const TextLine &line)
     font.setBold(line.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QRectF textLineBox(const TextLine &line)
+{
+    const QFontMetricsF metrics(pictureFont(line));
+    double width = metrics.horizontalAdvance(line.text);
+    if (line.justifyTo)
+        width = *line.justifyTo - line.start.x();
+    else if (line.endsAt)
+        width = std::min(width, *line.endsAt - line.start.x());
+    return { QPointF(line.start.x(), line.start.y() - metrics.ascent()),
+             QSizeF(width, metrics.ascent() + metrics.descent()) };
 }
 
 LaidOutText::LaidOutText(const TextLine &line)

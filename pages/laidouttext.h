@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QTextLayout>
 
 #include <memory>
@@ -15,6 +16,10 @@ struct TextLine;
 
 // The Arial a text line is drawn in, sized in picture units.
 QFont pictureFont(const TextLine &line);
+
+// Where a text line's glyphs stand, from its ascent to its descent, as wide
+// as it is drawn: justified to its end, or ending no further right than it may.
+QRectF textLineBox(const TextLine &line);
 
 // A text line of a picture, shaped once when it is made: the whole line, or
 // each word of a justified one, is laid out and kept with its place, so that

@@ -67,11 +67,6 @@ std::vector<ParagraphPiece> designedPieces(const Paragraph &paragraph)
     return pieces;
 }
 
-double advance(const TextLine &line)
-{
-    return QFontMetricsF(pictureFont(line)).horizontalAdvance(line.text);
-}
-
 // One word of a translation, or a label set among the words.
 struct Token {
     QString word;
@@ -139,11 +134,8 @@ Room englishRoom(const Paragraph &paragraph)
     for (const ParagraphPiece &piece : designedPieces(paragraph)) {
         if (!piece.run)
             continue;
-        const TextLine &run = *piece.run;
-        double end = run.start.x() + advance(run);
-        if (run.endsAt)
-            end = std::min(end, *run.endsAt);
-        room.right = std::max(room.right, run.justifyTo.value_or(end));
+        const double end = textLineBox(*piece.run).right();
+        room.right = std::max(room.right, end);
         if (firstRun)
             firstRowEnd = end;
         firstRun = false;

@@ -8,25 +8,11 @@
 #include "pagepicture.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-// Where a picture line's glyphs stand, from its ascent to its descent.
-QRectF lineBox(const TextLine &line)
-{
-    const QFontMetricsF metrics(pictureFont(line));
-    double width = metrics.horizontalAdvance(line.text);
-    if (line.justifyTo)
-        width = *line.justifyTo - line.start.x();
-    else if (line.endsAt)
-        width = std::min(width, *line.endsAt - line.start.x());
-    return { QPointF(line.start.x(), line.start.y() - metrics.ascent()),
-             QSizeF(width, metrics.ascent() + metrics.descent()) };
-}
 
 const LabelDesign &labelNamed(const PageContent &page, const char *name)
 {
@@ -52,13 +38,14 @@ ReadingOrder::ReadingOrder(const PagePicture &picture, const PageContent &page)
         if (!paragraph.spoken.isEmpty()) {
             QRectF box;
             for (const TextLine &line : paragraphLines(paragraph))
-                box |= lineBox(line);
+                box |= textLineBox(line);
             pieces.push_back({ paragraph.spoken, nullptr, box });
             continue;
         }
         for (const ParagraphPiece &piece : paragraphPieces(paragraph)) {
             if (piece.run) {
-                pieces.push_back({ piece.run->text.simplified(), nullptr, lineBox(*piece.run) });
+                pieces.push_back(
+                    { piece.run->text.simplified(), nullptr, textLineBox(*piece.run) });
                 continue;
             }
             const LabelDesign &label = labelNamed(page, piece.label);

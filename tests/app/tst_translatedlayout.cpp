@@ -63,18 +63,6 @@ PagePicture pictureOf(PageId id)
     return made[pageIndex(id)]();
 }
 
-QRectF lineBox(const TextLine &line)
-{
-    const QFontMetricsF metrics(pictureFont(line));
-    double width = metrics.horizontalAdvance(line.text);
-    if (line.justifyTo)
-        width = *line.justifyTo - line.start.x();
-    else if (line.endsAt)
-        width = std::min(width, *line.endsAt - line.start.x());
-    return { QPointF(line.start.x(), line.start.y() - metrics.ascent()),
-             QSizeF(width, metrics.ascent() + metrics.descent()) };
-}
-
 // Where a label's glyphs stand within the label: a label narrows a text too
 // wide for it, and a value in a sentence stands on the sentence's baseline.
 QRectF labelTextBox(const LabelDesign &design, const QString &text, QRectF box, double baseline)
@@ -126,7 +114,7 @@ tst_TranslatedLayout::Page tst_TranslatedLayout::pageIn(PageId id, UnitSystem sy
     for (std::size_t i = 0; i < picture.paragraphs.size(); ++i) {
         QRectF box;
         for (const TextLine &line : paragraphLines(picture.paragraphs[i]))
-            box |= lineBox(line);
+            box |= textLineBox(line);
         if (!box.isNull())
             page.texts[u"paragraph "_s + QString::number(i)] = box;
     }

@@ -393,7 +393,6 @@ void tst_Calc::allowanceTextsShowTheConstants_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("allowance");
     QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("unit");
 
     using Allowance = double (*)(const UnitConstants &);
     const Allowance topSeam = [](const UnitConstants &u) { return u.topSeamAllowance; };
@@ -413,18 +412,16 @@ void tst_Calc::allowanceTextsShowTheConstants_data()
         { "Step 5, the second fold-over", &AllowanceTexts::topDoubleFoldover, secondFoldover },
     };
 
-    // The texts are written as they stand, so they must agree with the
+    // The figures are written as they stand, so they must agree with the
     // allowances the bag is calculated with: metric with one decimal, imperial
-    // with two, and the English abbreviation of the unit.
+    // with two.
     for (const UnitSystem system : { UnitSystem::Metric, UnitSystem::Imperial }) {
         const UnitConstants units = unitConstantsFor(system);
         const AllowanceTexts texts = allowanceTextsFor(system);
         for (const auto &label : labels) {
             QTest::addRow("%s %s", nameOf(system), label.label)
                 << QString::fromLatin1(texts.*label.text) << label.allowance(units)
-                << (system == UnitSystem::Metric ? 1 : 2)
-                << QString::fromStdString(system == UnitSystem::Metric ? NumberStyle {}.centimetres
-                                                                       : NumberStyle {}.inches);
+                << (system == UnitSystem::Metric ? 1 : 2);
         }
     }
 }
@@ -433,9 +430,8 @@ void tst_Calc::allowanceTextsShowTheConstants()
 {
     QFETCH(double, allowance);
     QFETCH(int, decimals);
-    QFETCH(QString, unit);
 
-    QTEST(QString::number(allowance, 'f', decimals) + u' ' + unit, "shown");
+    QTEST(QString::number(allowance, 'f', decimals), "shown");
 }
 
 void tst_Calc::switchAtRangeEnds_data()
