@@ -46,7 +46,7 @@ void attachPageToMain(QWidget *page, QWidget *main)
 
 void requestUndecorated(QWidget *window)
 {
-    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+    if (!pagesDrawTitleStrip())
         return;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
